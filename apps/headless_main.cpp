@@ -1,0 +1,11 @@
+#include "engine/headless_runner.h"
+#include "front_end/game.h"
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  // No display and no sound card are needed or touched.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return engine::runHeadless(argc, argv, gameHooks());
+}

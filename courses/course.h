@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace courses {
+
+// What a placed object becomes when its segment is built.
+enum Kind : int {
+  ringBack = 0,
+  ringFront = 1,
+  banana = 2,
+  strawberry = 3,
+  apple = 4,
+  cherries = 5,
+  cannon = 6,
+  cannonBall = 7,
+  movingRingBackUp = 10,
+  movingRingFrontUp = 11,
+  movingRingBackDown = 12,
+  movingRingFrontDown = 13,
+  speedUp1 = 20,
+  speedUp2 = 21,
+  speedUp3 = 22,
+  finalFinishLine = 90,
+  finishLine = 99,
+};
+
+// One placed object: its image, its kind, and its top-left corner in content
+// pixels, x counted from the screen's left edge when its segment is built.
+struct CourseRow {
+  std::string_view image;
+  int kind;
+  int x;
+  int y;
+};
+
+using Segment = std::vector<CourseRow>;
+
+// The constants of one course level.
+struct LevelConstants {
+  int level;
+  int segmentCount;
+  std::string_view pointsLeaderboardId;
+  std::string_view tapsLeaderboardId;
+  int pointsDivisor;
+};
+
+constexpr int segmentSlots = 20;
+constexpr int maxCourseObjects = 699;
+
+struct Course {
+  LevelConstants constants;
+  std::vector<Segment> segments;  // segments[0] is segment 1
+};
+
+}  // namespace courses

@@ -1,0 +1,196 @@
+#include "engine/desktop_app.h"
+
+#include "engine/engine.h"
+#include "engine/renderer.h"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+constexpr double frameMs = 1000.0 / Clock::framesPerSecond;
+
+// Maps window events to the engine's touches and keys. Touch and mouse are
+// one stream: SDL's mouse events made from touches are dropped.
+class WindowInput {
+ public:
+  WindowInput(SDL_Window* window, Engine& engine) : window_(window), engine_(engine) {}
+
+  void handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+        mouseDown_ = event.type == SDL_MOUSEBUTTONDOWN;
+        touch(mouseDown_ ? TouchPhase::began : TouchPhase::ended, windowToContent(event.button.x, event.button.y), 0);
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
+        touch(TouchPhase::moved, windowToContent(event.motion.x, event.motion.y), 0);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: {
+        const Point at{event.tfinger.x * Display::contentWidth, event.tfinger.y * Display::contentHeight};
+        const int finger = fingerNumber(event.tfinger.fingerId);
+        const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::began
+                                 : event.type == SDL_FINGERUP ? TouchPhase::ended
+                                                              : TouchPhase::moved;
+        touch(phase, at, finger);
+        if (phase == TouchPhase::ended) fingers_.erase(event.tfinger.fingerId);
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (event.key.repeat) return;
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool altEnter = key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
+        if (event.type == SDL_KEYDOWN && (key == SDLK_F11 || altEnter)) toggleFullscreen();
+        const std::string name = key == SDLK_ESCAPE || key == SDLK_AC_BACK ? "back" : keyName(key);
+        engine_.input().queue(KeyEvent{event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up, name});
+        break;
+      }
+      default: break;
+    }
+  }
+
+ private:
+  static std::string keyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+  }
+
+  Point windowToContent(int x, int y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {x * Display::contentWidth / std::max(w, 1), y * Display::contentHeight / std::max(h, 1)};
+  }
+
+  int fingerNumber(SDL_FingerID finger) {
+    auto found = fingers_.find(finger);
+    if (found != fingers_.end()) return found->second;
+    const int number = nextFinger_++;
+    fingers_[finger] = number;
+    return number;
+  }
+
+  void touch(TouchPhase phase, Point at, int touchId) {
+    engine_.input().queue(TouchEvent{phase, at.x, at.y, touchId});
+  }
+
+  void toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  SDL_Window* window_;
+  Engine& engine_;
+  bool mouseDown_ = false;
+  std::map<SDL_FingerID, int> fingers_;
+  int nextFinger_ = 1;
+};
+
+}  // namespace
+
+int runDesktop(int argc, char** argv, const std::string& startup, const GameHooks& hooks) {
+  std::optional<std::filesystem::path> documents;
+  std::filesystem::path resources = WENDRILL_DEFAULT_RESOURCE_DIR;
+  bool simulator = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--documents" || arg == "--resources") && i + 1 < argc) {
+      (arg == "--documents" ? documents.emplace() : resources) = argv[++i];
+    } else if (arg == "--simulator") {
+      simulator = true;
+    } else {
+      std::cerr << "wendrill: unknown option " << arg << "\nusage: wendrill [--documents DIR] [--resources DIR] [--simulator]\n";
+      return 2;
+    }
+  }
+
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "wendrill: cannot open a display: " << SDL_GetError() << '\n';
+    return 1;
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_Window* window = SDL_CreateWindow("Wendrill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    std::cerr << "wendrill: cannot open a window: " << SDL_GetError() << '\n';
+    SDL_Quit();
+    return 1;
+  }
+  SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+  int exitStatus = 0;
+  {
+    EngineOptions options;
+    options.resourceDir = resources;
+    options.documentsDir = documentsDirectory(documents);
+    options.environment = simulator ? "simulator" : "device";
+    options.seed = SDL_GetPerformanceCounter();
+    options.openAudioDevice = true;
+    options.openLinks = true;
+    Engine engine(options);
+    Renderer renderer(sdlRenderer);
+    engine.setRenderer(&renderer);
+    hooks.registerGame(engine);
+    engine.runStartup(startup);
+
+    WindowInput input(window, engine);
+    bool minimised = false;
+    Uint64 start = SDL_GetTicks64();
+    long paced = 0;
+    while (!engine.device().quitRequested()) {
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) engine.device().quit();
+        if (event.type == SDL_WINDOWEVENT) {
+          const bool hidden = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
+          const bool shown = event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN;
+          if (hidden && !minimised) engine.audio().pauseAll();
+          if (shown && minimised) {
+            engine.audio().resumeAll();
+            start = SDL_GetTicks64();
+            paced = 0;
+          }
+          if (hidden) minimised = true;
+          if (shown) minimised = false;
+        }
+        input.handle(event);
+      }
+      if (minimised) {
+        SDL_Delay(50);
+        continue;
+      }
+      int outW = 480, outH = 320;
+      SDL_GetRendererOutputSize(sdlRenderer, &outW, &outH);
+      SDL_RenderSetScale(sdlRenderer, float(outW / Display::contentWidth), float(outH / Display::contentHeight));
+      engine.runFrame();
+      SDL_RenderPresent(sdlRenderer);
+
+      // Frames are paced to the wall clock, whatever the monitor's refresh rate.
+      ++paced;
+      const double due = double(start) + paced * frameMs;
+      const double now = double(SDL_GetTicks64());
+      if (due > now) SDL_Delay(Uint32(due - now));
+      else if (now - due > 5 * frameMs) {
+        start = SDL_GetTicks64();
+        paced = 0;
+      }
+    }
+  }
+  SDL_DestroyRenderer(sdlRenderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return exitStatus;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/device.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <iostream>
+
+extern char** environ;
+
+namespace engine {
+
+Device::Device(Trace& trace, Options options) : trace_(trace), options_(std::move(options)), state_(options_.seed) {}
+
+int Device::random(int min, int max) {
+  if (max <= min) return min;
+  // SplitMix64: small, fast and the same on every platform for a given seed.
+  state_ += 0x9E3779B97F4A7C15ull;
+  std::uint64_t z = state_;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  const std::uint64_t span = std::uint64_t(max) - std::uint64_t(min) + 1;
+  return min + int(z % span);
+}
+
+bool Device::openURL(const std::string& url) {
+  const auto colon = url.find(':');
+  const std::string scheme = colon == std::string::npos ? "" : url.substr(0, colon);
+  if (scheme.empty() || !options_.linkSchemes.count(scheme)) {
+    std::fprintf(stderr, "wendrill: refusing to open a link of scheme \"%s\"\n", scheme.c_str());
+    return false;
+  }
+  trace_.event("link", {{"url", url}});
+  if (!options_.openLinks) return true;
+  // Started directly, never through a shell, so the URL cannot become a command.
+  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+    std::fprintf(stderr, "wendrill: cannot start xdg-open\n");
+    return false;
+  }
+  // Reap earlier launchers without waiting for this one.
+  while (waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
+  return true;
+}
+
+void Device::console(const std::string& text) {
+  std::cout << text << '\n';
+  trace_.event("console", {{"text", text}});
+}
+
+void Device::quit() {
+  if (quit_) return;
+  quit_ = true;
+  trace_.event("quit");
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/trace.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace engine {
+
+// Where the app keeps its files, what it runs on, its one random source,
+// links opened outside the app, console lines and quitting.
+class Device {
+ public:
+  struct Options {
+    std::filesystem::path documentsDir;
+    std::filesystem::path resourceDir;
+    std::string environment = "device";  // "simulator" under --simulator
+    std::uint64_t seed = 1;
+    bool openLinks = false;               // false: links are recorded, not opened
+    std::set<std::string> linkSchemes{"http", "https"};
+  };
+
+  Device(Trace& trace, Options options);
+
+  const std::filesystem::path& documentsDirectory() const { return options_.documentsDir; }
+  const std::filesystem::path& resourceDirectory() const { return options_.resourceDir; }
+  std::filesystem::path pathForFile(const std::string& name) const { return options_.documentsDir / name; }
+  const std::string& environment() const { return options_.environment; }
+
+  // A whole number from min to max, both included, from the seedable source.
+  int random(int min, int max);
+
+  // Opens a web or store link outside the app with xdg-open, given the URL as
+  // its one argument; other schemes are refused. Returns whether it went out.
+  bool openURL(const std::string& url);
+  void allowLinkScheme(const std::string& scheme) { options_.linkSchemes.insert(scheme); }
+
+  void console(const std::string& text);
+  void hideStatusBar() {}
+
+  void quit();
+  bool quitRequested() const { return quit_; }
+
+ private:
+  Trace& trace_;
+  Options options_;
+  std::uint64_t state_;
+  bool quit_ = false;
+};
+
+}  // namespace engine

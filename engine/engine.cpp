@@ -1,0 +1,109 @@
+#include "engine/engine.h"
+
+#include "engine/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+Device::Options deviceOptions(const EngineOptions& options) {
+  Device::Options device;
+  device.documentsDir = options.documentsDir;
+  device.resourceDir = options.resourceDir;
+  device.environment = options.environment;
+  device.seed = options.seed;
+  device.openLinks = options.openLinks;
+  return device;
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      images_(options_.resourceDir),
+      display_(images_, fonts_, clock_),
+      timers_(clock_),
+      tweens_(clock_),
+      audio_(trace_, clock_, options_.resourceDir, options_.openAudioDevice),
+      alerts_(trace_),
+      input_(display_, runtime_, alerts_),
+      device_(trace_, deviceOptions(options_)),
+      scenes_(*this) {
+  const HandlerHook hook{&Engine::afterHandler, this};
+  timers_.setHandlerHook(hook);
+  tweens_.setHandlerHook(hook);
+  alerts_.setHandlerHook(hook);
+  input_.setHandlerHook(hook);
+  display_.stage()->insert(scenes_.view());
+}
+
+Engine::~Engine() {
+  scenes_.releaseCurrent();
+  display_.stage()->removeChildren();
+}
+
+void Engine::afterHandler(void* self) { static_cast<Engine*>(self)->scenes_.applyPending(); }
+
+void Engine::runStartup(const std::string& name) {
+  auto found = startups_.find(name);
+  if (found == startups_.end()) {
+    std::fprintf(stderr, "wendrill: no start-up script named \"%s\"\n", name.c_str());
+    return;
+  }
+  found->second(*this);
+  scenes_.applyPending();
+}
+
+void Engine::setOwner(Owner owner) {
+  owner_ = owner;
+  timers_.setOwner(owner);
+  tweens_.setOwner(owner);
+  runtime_.setOwner(owner);
+  alerts_.setOwner(owner);
+}
+
+void Engine::releaseOwner(Owner owner) {
+  timers_.cancelOwnedBy(owner);
+  tweens_.cancelOwnedBy(owner);
+  runtime_.removeOwnedBy(owner);
+  alerts_.closeOwnedBy(owner);
+}
+
+void Engine::deliverCollisions(std::vector<CollisionEvent> events) {
+  const Owner ownerAtStep = owner_;
+  for (CollisionEvent& event : events) {
+    // Events of a scene that has just been left are dropped with it.
+    if (owner_ != ownerAtStep) return;
+    for (int side = 0; side < 2; ++side) {
+      CollisionEvent delivered = event;
+      if (side == 1) std::swap(delivered.self, delivered.other);
+      if (delivered.self->isRemoved() || delivered.other->isRemoved()) continue;
+      const CollisionListener listener = delivered.self->collisionListener();
+      if (!listener) continue;
+      listener(delivered);
+      afterHandler(this);
+      if (owner_ != ownerAtStep) return;
+    }
+  }
+}
+
+void Engine::runFrame() {
+  trace_.setFrame(clock_.frame());
+  inFrame_ = true;
+  input_.deliverQueued();
+  timers_.fireDue();
+  tweens_.step();
+  FrameEvent frameEvent{clock_.timeMs(), clock_.frame()};
+  runtime_.frame.call(frameEvent, [] {}, HandlerHook{&Engine::afterHandler, this});
+  deliverCollisions(physics_.step());
+  inFrame_ = false;
+  if (renderer_) renderer_->draw(*this);
+  clock_.advance();
+}
+
+}  // namespace engine

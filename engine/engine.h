@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/alerts.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/device.h"
+#include "engine/display.h"
+#include "engine/fonts.h"
+#include "engine/image_cache.h"
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "engine/runtime_listeners.h"
+#include "engine/scene_manager.h"
+#include "engine/timers.h"
+#include "engine/trace.h"
+#include "engine/tweens.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Renderer;
+
+struct EngineOptions {
+  std::filesystem::path resourceDir = WENDRILL_DEFAULT_RESOURCE_DIR;
+  std::filesystem::path documentsDir;
+  std::string environment = "device";
+  std::uint64_t seed = 1;
+  bool openAudioDevice = false;
+  bool openLinks = false;
+};
+
+using StartupScript = std::function<void(Engine&)>;
+
+// The platform layer as the game sees it. One frame runs, in this order:
+//   1. queued input events (touches, keys),
+//   2. due timers,
+//   3. tweens,
+//   4. per-frame listeners,
+//   5. one physics step of 1/30 s,
+//   6. the collision events of that step,
+//   7. drawing, when a renderer is attached.
+// A scene change asked for by any handler is made as soon as it returns.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Clock& clock() { return clock_; }
+  Trace& trace() { return trace_; }
+  ImageCache& images() { return images_; }
+  Fonts& fonts() { return fonts_; }
+  Display& display() { return display_; }
+  Physics& physics() { return physics_; }
+  Timers& timers() { return timers_; }
+  Tweens& tweens() { return tweens_; }
+  RuntimeListeners& runtime() { return runtime_; }
+  Audio& audio() { return audio_; }
+  Input& input() { return input_; }
+  Alerts& alerts() { return alerts_; }
+  SceneManager& scenes() { return scenes_; }
+  Device& device() { return device_; }
+
+  // Start-up scripts by name ("main", "mainLOOP", …).
+  void registerStartup(const std::string& name, StartupScript script) { startups_[name] = std::move(script); }
+  bool hasStartup(const std::string& name) const { return startups_.count(name) != 0; }
+  void runStartup(const std::string& name);
+
+  void runFrame();
+  long frame() const { return clock_.frame(); }
+  void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+
+  // Used by the scene manager.
+  bool insideHandler() const { return inFrame_; }
+  void setOwner(Owner owner);
+  void releaseOwner(Owner owner);
+
+ private:
+  static void afterHandler(void* self);
+  void deliverCollisions(std::vector<CollisionEvent> events);
+
+  EngineOptions options_;
+  Clock clock_;
+  Trace trace_;
+  ImageCache images_;
+  Fonts fonts_;
+  Display display_;
+  Physics physics_;
+  Timers timers_;
+  Tweens tweens_;
+  RuntimeListeners runtime_;
+  Audio audio_;
+  Alerts alerts_;
+  Input input_;
+  Device device_;
+  SceneManager scenes_;
+  std::map<std::string, StartupScript> startups_;
+  Renderer* renderer_ = nullptr;
+  bool inFrame_ = false;
+  Owner owner_ = startupOwner;
+};
+
+}  // namespace engine

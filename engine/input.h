@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/alerts.h"
+#include "engine/display.h"
+#include "engine/ownership.h"
+#include "engine/runtime_listeners.h"
+#include "engine/touch_event.h"
+
+#include <map>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// The player's choice of button `index` (from 1) of the open alert.
+struct AlertChoice {
+  int index = 0;
+};
+
+using InputEvent = std::variant<TouchEvent, KeyEvent, AlertChoice>;
+
+// Queues touches and keys as they arrive and delivers them at the start of a
+// frame. A touch goes to the focused object of its finger, else to the
+// top-most visible object under it whose listener handles it, else to the
+// screen's listeners. An open alert takes every touch.
+class Input {
+ public:
+  Input(Display& display, RuntimeListeners& listeners, Alerts& alerts)
+      : display_(display), listeners_(listeners), alerts_(alerts) {}
+
+  void queue(InputEvent event) { queued_.push_back(std::move(event)); }
+  void deliverQueued();
+
+  // Later phases of this finger's touch go to the object alone.
+  void setFocus(const ObjectPtr& object, int touchId) { focus_[touchId] = object; }
+  void clearFocus(int touchId) { focus_.erase(touchId); }
+
+  // With multitouch off, touches of a second finger are dropped.
+  void setMultitouch(bool enabled) { multitouch_ = enabled; }
+  void setHandlerHook(HandlerHook hook) { hook_ = hook; }
+
+ private:
+  void deliverTouch(TouchEvent event);
+  void deliverKey(const KeyEvent& event);
+  void deliverToAlert(const TouchEvent& event);
+
+  Display& display_;
+  RuntimeListeners& listeners_;
+  Alerts& alerts_;
+  HandlerHook hook_;
+  std::vector<InputEvent> queued_;
+  std::map<int, WeakObject> focus_;
+  bool multitouch_ = false;
+  std::optional<int> activeTouch_;
+  std::optional<int> alertPress_;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+
+// Timers, tweens and listeners belong to whoever was running when they were
+// made: the start-up script (owner 0) or one visit of a scene (owners 1, 2, …).
+// Leaving a scene cancels everything its visit owned.
+using Owner = int;
+constexpr Owner startupOwner = 0;
+
+// Runs after every game handler, so that a scene change asked for inside it
+// takes effect before anything else runs.
+using AfterHandler = void (*)(void* context);
+
+struct HandlerHook {
+  AfterHandler call = nullptr;
+  void* context = nullptr;
+  void operator()() const {
+    if (call) call(context);
+  }
+};
+
+}  // namespace engine

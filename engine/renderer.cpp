@@ -1,0 +1,195 @@
+#include "engine/renderer.h"
+
+#include "engine/engine.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <box2d/box2d.h>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint32_t pack(Color c) { return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a; }
+
+Uint8 scaled(Uint8 value, double alpha) { return Uint8(std::lround(value * std::clamp(alpha, 0.0, 1.0))); }
+
+SDL_FRect rectOf(const Bounds& b) { return {float(b.left), float(b.top), float(b.right - b.left), float(b.bottom - b.top)}; }
+
+void fillCircle(SDL_Renderer* renderer, double cx, double cy, double radius) {
+  for (double dy = -radius; dy <= radius; dy += 1) {
+    const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
+    SDL_RenderDrawLineF(renderer, float(cx - half), float(cy + dy), float(cx + half), float(cy + dy));
+  }
+}
+
+// Keys for the alert's own texts, apart from every display object's serial.
+constexpr std::uint64_t alertKeyBase = 0xA1E7000000000000ull;
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+  for (auto& [file, texture] : images_) SDL_DestroyTexture(texture);
+  for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+}
+
+SDL_Texture* Renderer::imageTexture(Engine& engine, const std::string& file) {
+  if (auto found = images_.find(file); found != images_.end()) return found->second;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, engine.images().surface(file));
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  images_[file] = texture;
+  return texture;
+}
+
+SDL_Texture* Renderer::textTexture(Engine& engine, std::uint64_t key, const std::string& font, int size,
+                                   const std::string& text, std::uint32_t color) {
+  TextTexture& entry = texts_[key];
+  entry.used = true;
+  if (entry.texture && entry.text == text && entry.size == size && entry.color == color) return entry.texture;
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  entry.texture = nullptr;
+  entry.text = text;
+  entry.size = size;
+  entry.color = color;
+  TTF_Font* ttf = engine.fonts().font(font, size);
+  if (!ttf || text.empty()) return nullptr;
+  const SDL_Color sdlColor{Uint8(color >> 24), Uint8(color >> 16), Uint8(color >> 8), 255};
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), sdlColor);
+  if (!surface) return nullptr;
+  entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  return entry.texture;
+}
+
+void Renderer::draw(Engine& engine) {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  for (auto& [key, text] : texts_) text.used = false;
+
+  drawGroup(engine, *engine.display().stage(), 1.0);
+  if (engine.physics().drawMode() != DrawMode::normal) drawBodies(engine);
+  if (engine.alerts().isOpen()) drawAlert(engine);
+
+  // Textures of texts that are gone are freed.
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (it->second.used) {
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(it->second.texture);
+    it = texts_.erase(it);
+  }
+}
+
+void Renderer::drawGroup(Engine& engine, const Group& group, double parentAlpha) {
+  for (const ObjectPtr& child : group.children()) {
+    if (!child->isVisible) continue;
+    const double alpha = parentAlpha * child->alpha;
+    if (auto* inner = dynamic_cast<const Group*>(child.get())) drawGroup(engine, *inner, alpha);
+    else drawObject(engine, *child, alpha);
+  }
+}
+
+void Renderer::drawObject(Engine& engine, const DisplayObject& object, double alpha) {
+  if (alpha <= 0) return;
+  if (engine.physics().drawMode() == DrawMode::debug) return;
+  const SDL_FRect area = rectOf(object.stageBounds());
+
+  if (auto* image = dynamic_cast<const Image*>(&object)) {
+    SDL_Texture* texture = imageTexture(engine, image->file());
+    SDL_SetTextureAlphaMod(texture, scaled(255, alpha));
+    SDL_RenderCopyF(renderer_, texture, nullptr, &area);
+  } else if (auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+    const SpriteSheet& sheet = sprite->sheet();
+    const int index = sprite->sheetFrame() - 1;
+    const SDL_Rect source{(index % sheet.columns) * sheet.frameWidth, (index / sheet.columns) * sheet.frameHeight,
+                          sheet.frameWidth, sheet.frameHeight};
+    SDL_Texture* texture = imageTexture(engine, sheet.file);
+    SDL_SetTextureAlphaMod(texture, scaled(255, alpha));
+    SDL_RenderCopyF(renderer_, texture, &source, &area);
+  } else if (auto* rect = dynamic_cast<const Rect*>(&object)) {
+    SDL_SetRenderDrawColor(renderer_, rect->fill.r, rect->fill.g, rect->fill.b, scaled(rect->fill.a, alpha));
+    SDL_RenderFillRectF(renderer_, &area);
+  } else if (auto* circle = dynamic_cast<const Circle*>(&object)) {
+    SDL_SetRenderDrawColor(renderer_, circle->fill.r, circle->fill.g, circle->fill.b, scaled(circle->fill.a, alpha));
+    fillCircle(renderer_, area.x + area.w / 2, area.y + area.h / 2, area.w / 2);
+  } else if (auto* text = dynamic_cast<const Text*>(&object)) {
+    SDL_Texture* texture = textTexture(engine, text->serial(), text->font(), text->fontSize(), text->text(), pack(text->color));
+    if (!texture) return;
+    SDL_SetTextureAlphaMod(texture, scaled(text->color.a, alpha));
+    SDL_RenderCopyF(renderer_, texture, nullptr, &area);
+  }
+}
+
+void Renderer::drawBodies(Engine& engine) {
+  for (const ObjectPtr& object : engine.physics().bodiesForDrawing()) {
+    const Body* body = object->body();
+    if (!body) continue;
+    const b2Body* raw = body->raw();
+    const bool sensor = raw->GetFixtureList() && raw->GetFixtureList()->IsSensor();
+    SDL_SetRenderDrawColor(renderer_, sensor ? 255 : 0, sensor ? 160 : 220, sensor ? 0 : 60, 220);
+    const b2Vec2 origin = raw->GetPosition();
+    constexpr double ppm = Physics::pixelsPerMetre;
+    for (const b2Fixture* fixture = raw->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (auto* circle = dynamic_cast<const b2CircleShape*>(fixture->GetShape())) {
+        const double r = circle->m_radius * ppm;
+        for (int i = 0; i < 32; ++i) {
+          const double a0 = i * 2 * M_PI / 32, a1 = (i + 1) * 2 * M_PI / 32;
+          SDL_RenderDrawLineF(renderer_, float(origin.x * ppm + r * std::cos(a0)), float(origin.y * ppm + r * std::sin(a0)),
+                              float(origin.x * ppm + r * std::cos(a1)), float(origin.y * ppm + r * std::sin(a1)));
+        }
+      } else if (auto* polygon = dynamic_cast<const b2PolygonShape*>(fixture->GetShape())) {
+        for (int i = 0; i < polygon->m_count; ++i) {
+          const b2Vec2 a = raw->GetWorldPoint(polygon->m_vertices[i]);
+          const b2Vec2 b = raw->GetWorldPoint(polygon->m_vertices[(i + 1) % polygon->m_count]);
+          SDL_RenderDrawLineF(renderer_, float(a.x * ppm), float(a.y * ppm), float(b.x * ppm), float(b.y * ppm));
+        }
+      }
+    }
+  }
+}
+
+void Renderer::drawTextCentred(Engine& engine, std::uint64_t key, const std::string& text, int size, double centerX,
+                               double top, std::uint32_t color) {
+  SDL_Texture* texture = textTexture(engine, key, "Arial", size, text, color);
+  if (!texture) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_FRect area{float(centerX - w / 2.0), float(top), float(w), float(h)};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &area);
+}
+
+void Renderer::drawAlert(Engine& engine) {
+  Alerts& alerts = engine.alerts();
+  const AlertLayout layout = alerts.layout(engine.fonts());
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 110);
+  SDL_RenderFillRect(renderer_, nullptr);
+  const SDL_FRect panel = rectOf(layout.panel);
+  SDL_SetRenderDrawColor(renderer_, 248, 248, 252, 245);
+  SDL_RenderFillRectF(renderer_, &panel);
+  SDL_SetRenderDrawColor(renderer_, 60, 90, 160, 255);
+  SDL_RenderDrawRectF(renderer_, &panel);
+
+  const std::uint32_t ink = pack({24, 32, 56, 255});
+  std::uint64_t key = alertKeyBase;
+  drawTextCentred(engine, key++, alerts.title(), Alerts::titleSize, layout.titleAt.x, layout.titleAt.y, ink);
+  for (std::size_t i = 0; i < layout.messageLines.size(); ++i)
+    drawTextCentred(engine, key++, layout.messageLines[i], Alerts::messageSize, layout.lineAt[i].x, layout.lineAt[i].y, ink);
+  for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
+    const SDL_FRect button = rectOf(layout.buttons[i]);
+    SDL_SetRenderDrawColor(renderer_, 70, 130, 220, 255);
+    SDL_RenderFillRectF(renderer_, &button);
+    const double middle = (layout.buttons[i].top + layout.buttons[i].bottom) / 2;
+    drawTextCentred(engine, key++, alerts.buttons()[i], Alerts::buttonSize, (layout.buttons[i].left + layout.buttons[i].right) / 2,
+                    middle - Alerts::buttonSize * 0.6, pack({255, 255, 255, 255}));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Engine;
+class DisplayObject;
+class Group;
+
+// Draws the display list, the physics outlines in debug modes and the open
+// alert through an SDL renderer, in content pixels. The window and the
+// offscreen surface of headless runs share this code.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* renderer);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  void draw(Engine& engine);
+
+ private:
+  struct TextTexture {
+    std::string text;
+    int size = 0;
+    std::uint32_t color = 0;
+    SDL_Texture* texture = nullptr;
+    bool used = false;
+  };
+
+  void drawGroup(Engine& engine, const Group& group, double parentAlpha);
+  void drawObject(Engine& engine, const DisplayObject& object, double alpha);
+  void drawBodies(Engine& engine);
+  void drawAlert(Engine& engine);
+  SDL_Texture* imageTexture(Engine& engine, const std::string& file);
+  SDL_Texture* textTexture(Engine& engine, std::uint64_t key, const std::string& font, int size,
+                           const std::string& text, std::uint32_t color);
+  void drawTextCentred(Engine& engine, std::uint64_t key, const std::string& text, int size, double centerX,
+                       double top, std::uint32_t color);
+
+  SDL_Renderer* renderer_;
+  std::map<std::string, SDL_Texture*> images_;
+  std::map<std::uint64_t, TextTexture> texts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One line of a headless run's script: what happens on which frame.
+struct ScriptCommand {
+  enum class Kind { down, move, up, cancel, key, alert, screenshot, quit };
+  long frame = 0;
+  Kind kind = Kind::down;
+  double x = 0, y = 0;  // touches, in content pixels
+  std::string keyName;  // key
+  bool keyDown = false; // key
+  int alertButton = 0;  // alert, from 1
+  std::string file;     // screenshot
+};
+
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Parses the script format: one command a line, '#' starts a comment.
+//   F down|move|up|cancel|tap X Y    F key NAME down|up    F alert N
+//   F screenshot FILE                F quit
+// "tap" becomes a down on F and an up on F + 1. A malformed line throws a
+// ScriptError naming its line number.
+std::vector<ScriptCommand> parseScript(const std::string& text);
+std::vector<ScriptCommand> loadScript(const std::filesystem::path& file);
+
+}  // namespace engine
