@@ -141,14 +141,19 @@ int runDesktop(int argc, char** argv, const std::string& startup, const GameHook
     Engine engine(options);
     Renderer renderer(sdlRenderer);
     engine.setRenderer(&renderer);
-    hooks.registerGame(engine);
-    engine.runStartup(startup);
+    try {
+      hooks.registerGame(engine);
+    } catch (const std::exception& error) {
+      std::cerr << "wendrill: " << error.what() << '\n';
+      exitStatus = 1;
+    }
+    if (exitStatus == 0) engine.runStartup(startup);
 
     WindowInput input(window, engine);
     bool minimised = false;
     Uint64 start = SDL_GetTicks64();
     long paced = 0;
-    while (!engine.device().quitRequested()) {
+    while (exitStatus == 0 && !engine.device().quitRequested()) {
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) engine.device().quit();

@@ -115,7 +115,12 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
   OffscreenTarget target;
   Renderer renderer(target.renderer());
 
-  hooks.registerGame(engine);
+  try {
+    hooks.registerGame(engine);
+  } catch (const std::exception& error) {
+    std::cerr << "wendrill-headless: " << error.what() << '\n';
+    return 1;
+  }
   for (const std::string& name : options.switches) hooks.headlessSwitches.at(name)(engine);
   if (!engine.hasStartup(options.startup)) {
     std::cerr << "wendrill-headless: no start-up script named \"" << options.startup << "\"\n";

@@ -1,40 +1,32 @@
 #include "front_end/game.h"
 
 #include "engine/engine.h"
+#include "front_end/front_end_scenes.h"
+#include "level_scene/level_scenes.h"
 
-namespace {
+#include <memory>
 
-// A small scene that shows the engine at work until the front end lands.
-class DemoScene : public engine::Scene {
- public:
-  explicit DemoScene(engine::Engine& engine) : engine_(engine) {}
-  engine::GroupPtr newScene() override {
-    auto root = std::make_shared<engine::Group>();
-    auto& display = engine_.display();
-    auto sky = display.newRect(0, 0, 480, 320);
-    sky->fill = {120, 190, 250, 255};
-    root->insert(sky);
-    auto label = display.newText("Wendrill", 180, 140, "Arial", 28);
-    root->insert(label);
-    return root;
-  }
+namespace front_end {
 
- private:
-  engine::Engine& engine_;
-};
+Game::Game(engine::Engine& engine)
+    : engine(engine),
+      config(engine.device().resourceDirectory() / "wendrill.conf"),
+      settings(engine.device().documentsDirectory(), engine.trace()),
+      ads(engine.trace()),
+      leaderboard(engine.trace(), engine.device().documentsDirectory() / "leaderboard.sqlite") {}
 
-}  // namespace
+}  // namespace front_end
 
 void registerGame(engine::Engine& engine) {
-  engine.scenes().registerScene("demo", [](engine::Engine& e) { return std::make_unique<DemoScene>(e); });
-  engine.registerStartup("main", [](engine::Engine& e) {
-    e.runtime().addKeyListener([&e](const engine::KeyEvent& event) {
-      if (event.phase != engine::KeyPhase::up || event.keyName != "back") return false;
-      e.device().quit();
-      return true;
-    });
-    e.scenes().gotoScene("demo");
-  });
+  // The game lives as long as the scene factories and start-up scripts that share it.
+  auto game = std::make_shared<front_end::Game>(engine);
+  front_end::registerFrontEnd(engine, game);
+  level_scene::registerLevelScenes(engine, game);
 }
 
-engine::GameHooks gameHooks() { return {registerGame, {}}; }
+engine::GameHooks gameHooks() {
+  engine::GameHooks hooks;
+  hooks.registerGame = registerGame;
+  level_scene::addHeadlessSwitches(hooks);
+  return hooks;
+}

@@ -1,10 +1,45 @@
 #pragma once
 
+#include "engine/ad_service.h"
 #include "engine/app_setup.h"
+#include "engine/config.h"
+#include "engine/leaderboard_service.h"
+#include "front_end/settings_store.h"
+
+#include <string>
 
 namespace engine {
 class Engine;
 }
+
+namespace front_end {
+
+// The values every scene shares for the life of the process.
+struct GameState {
+  int gameMode = 0;  // 0 taps, 1 points, 3 classic; there is no mode 2
+  int currLevel = 0;
+  bool adIsClicked = false;
+  bool adLoaded = false;
+  std::string bannerID;
+  std::string initID;
+};
+
+// The game as its scenes see it: the engine, the shared state, the
+// configuration supplied with the build and the services.
+struct Game {
+  // Reads the configuration file; a missing or malformed one throws
+  // engine::ConfigError naming the file and line.
+  explicit Game(engine::Engine& engine);
+
+  engine::Engine& engine;
+  GameState state;
+  engine::Config config;
+  SettingsStore settings;
+  engine::AdService ads;
+  engine::LeaderboardService leaderboard;
+};
+
+}  // namespace front_end
 
 // Registers every scene and start-up script of the game with the engine.
 void registerGame(engine::Engine& engine);

@@ -1,0 +1,225 @@
+#include "engine/ad_service.h"
+#include "engine/config.h"
+#include "engine/leaderboard_service.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::UnorderedElementsAre;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "services-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+fs::path writeFile(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+  return file;
+}
+
+std::string allEvents(const Trace& trace) {
+  std::string text;
+  for (const auto& event : trace.events()) text += event.dump() + "\n";
+  return text;
+}
+
+template <typename Json>
+std::vector<std::string> keysOf(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  return keys;
+}
+
+// Configuration file
+
+TEST(ConfigTest, ReadsTrimmedValuesAndSkipsCommentsAndBlankLines) {
+  TempDir temp;
+  const Config config(writeFile(temp.path() / "game.conf",
+                                "# comment\n"
+                                "\n"
+                                "   \t\n"
+                                "  banner_ad_unit_id\t=  ca-app-pub-1/2  \n"
+                                "link = market://details?id=\n"
+                                "empty =\n"
+                                "page=https://host/a#b\r\n"));
+  EXPECT_EQ(config.get("banner_ad_unit_id"), "ca-app-pub-1/2");
+  EXPECT_EQ(config.get("link"), "market://details?id=");
+  EXPECT_EQ(config.get("empty"), "");
+  EXPECT_EQ(config.get("page"), "https://host/a#b");
+}
+
+TEST(ConfigTest, ShippedFileHasEveryValueTheGameReads) {
+  const Config config(fs::path(WENDRILL_SOURCE_DIR) / "config" / "wendrill.conf");
+  for (const char* key : {"banner_ad_unit_id", "leaderboard_product_key", "leaderboard_product_secret",
+                          "leaderboard_app_id", "house_ad_domain", "instructional_video_url"}) {
+    EXPECT_NO_THROW(config.get(key)) << key;
+  }
+}
+
+// The message of the ConfigError that `action` throws.
+template <typename Action>
+std::string configError(Action action) {
+  try {
+    action();
+  } catch (const ConfigError& error) {
+    return error.what();
+  }
+  return "(no error)";
+}
+
+TEST(ConfigTest, MalformedLineIsAnErrorNamingFileAndLineButNotTheValue) {
+  const struct {
+    const char* what;
+    std::string text;
+    const char* where;
+  } cases[] = {
+      {"no '='", "a = 1\n# note\nsecretvalue42\n", ":3:"},
+      {"empty key", "\n = secretvalue42\n", ":2:"},
+      {"duplicate key", "a = secretvalue42\na = secretvalue42\n", ":2:"},
+  };
+  TempDir temp;
+  for (const auto& c : cases) {
+    const fs::path file = writeFile(temp.path() / "bad.conf", c.text);
+    const std::string message = configError([&] { Config{file}; });
+    EXPECT_THAT(message, HasSubstr(file.string() + c.where)) << c.what;
+    EXPECT_THAT(message, Not(HasSubstr("secretvalue42"))) << c.what;
+  }
+}
+
+TEST(ConfigTest, MissingFileAndMissingKeyAreErrorsNamingThem) {
+  TempDir temp;
+  const fs::path missing = temp.path() / "absent.conf";
+  EXPECT_THAT(configError([&] { Config{missing}; }), HasSubstr(missing.string()));
+
+  const fs::path file = writeFile(temp.path() / "game.conf", "a = 1\n");
+  const Config config(file);
+  const std::string message = configError([&] { config.get("house_ad_domain"); });
+  EXPECT_THAT(message, HasSubstr(file.string()));
+  EXPECT_THAT(message, HasSubstr("house_ad_domain"));
+}
+
+// Leaderboard service
+
+class LeaderboardTest : public ::testing::Test {
+ protected:
+  LeaderboardTest() { trace.keepInMemory(true); }
+
+  TempDir temp;
+  Trace trace;
+};
+
+TEST_F(LeaderboardTest, SubmissionsAreStoredAndRankedEitherWay) {
+  const fs::path database = temp.path() / "saves" / "leaderboard.sqlite";
+  {
+    LeaderboardService service(trace, database);
+    service.submit("814436", 30, "");
+    service.submit("102", 7, "seven");
+    service.submit("814436", 10, "");
+    service.submit("814436", 20, "");
+    service.submit("814436", 10, "");
+  }
+  LeaderboardService reopened(trace, database);
+  EXPECT_THAT(reopened.boards(), ElementsAre("814436", "102"));
+  EXPECT_THAT(reopened.bestScores("814436", 2, false), ElementsAre(30, 20));
+  EXPECT_THAT(reopened.bestScores("814436", 10, true), ElementsAre(10, 10, 20, 30));
+  EXPECT_TRUE(reopened.bestScores("unknown", 5, false).empty());
+
+  ASSERT_EQ(trace.events().size(), 5u);
+  EXPECT_EQ(trace.events()[1]["ev"], "leaderboardSubmit");
+  EXPECT_EQ(trace.events()[1]["board"], "102");
+  EXPECT_EQ(trace.events()[1]["score"], 7);
+  EXPECT_EQ(trace.events()[1]["text"], "seven");
+}
+
+TEST_F(LeaderboardTest, UnusableDatabaseIsReportedOnceAndTheGameGoesOn) {
+  const fs::path blocker = writeFile(temp.path() / "not-a-folder", "x");
+  LeaderboardService service(trace, blocker / "leaderboard.sqlite");
+
+  ::testing::internal::CaptureStderr();
+  service.submit("814436", 30, "");
+  service.submit("814436", 40, "");
+  EXPECT_TRUE(service.boards().empty());
+  EXPECT_TRUE(service.bestScores("814436", 3, false).empty());
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_THAT(errors, HasSubstr("leaderboard.sqlite"));
+  EXPECT_EQ(trace.events().size(), 2u) << "submissions are still traced";
+}
+
+TEST_F(LeaderboardTest, TraceShowsTheDisplayNameButNeverTheKeyOrSecret) {
+  LeaderboardService service(trace, temp.path() / "leaderboard.sqlite");
+  std::vector<std::string> opened;
+  service.setDashboardOpener([&](const std::string& page) { opened.push_back(page); });
+
+  ::testing::internal::CaptureStderr();
+  service.init("KEYKEYKEYKEY0000000000", "SECRETSECRET00000000000000000000000000000", "Hoverlin", "123456");
+  service.submit("814436", 12, "");
+  service.showLeaderboards("leaderboards");
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_THAT(opened, ElementsAre("leaderboards"));
+  ASSERT_EQ(trace.events().size(), 3u);
+  EXPECT_EQ(trace.events()[0]["ev"], "leaderboardInit");
+  EXPECT_EQ(trace.events()[0]["displayName"], "Hoverlin");
+  EXPECT_EQ(trace.events()[2]["ev"], "leaderboardShow");
+  EXPECT_EQ(trace.events()[2]["page"], "leaderboards");
+  for (const std::string& output : {allEvents(trace), errors}) {
+    EXPECT_THAT(output, Not(HasSubstr("SECRETSECRET")));
+    EXPECT_THAT(output, Not(HasSubstr("KEYKEYKEYKEY")));
+  }
+}
+
+// Ad service
+
+TEST(AdServiceTest, TracesRequestsAndTellsTheListenerNoAdIsAvailable) {
+  Trace trace;
+  trace.keepInMemory(true);
+  std::vector<AdEvent> heard;
+  AdService ads(trace);
+
+  ads.init("admob", "ca-app-pub-1234/5678", [&](const AdEvent& event) { heard.push_back(event); });
+  ads.show("banner", 0, 288);
+  ads.show("banner", 0, 288, "other-unit");
+
+  ASSERT_EQ(trace.events().size(), 3u);
+  const auto& init = trace.events()[0];
+  EXPECT_EQ(init["ev"], "adInit");
+  EXPECT_EQ(init["provider"], "admob");
+  EXPECT_THAT(keysOf(init), UnorderedElementsAre("f", "ev", "provider")) << "the unit id is not traced";
+  const auto& plain = trace.events()[1];
+  EXPECT_EQ(plain["ev"], "adShow");
+  EXPECT_EQ(plain["type"], "banner");
+  EXPECT_EQ(plain["x"], 0);
+  EXPECT_EQ(plain["y"], 288);
+  EXPECT_FALSE(plain.contains("appId"));
+  EXPECT_EQ(trace.events()[2]["appId"], "other-unit");
+
+  ASSERT_EQ(heard.size(), 2u);
+  for (const AdEvent& event : heard) {
+    EXPECT_TRUE(event.isError);
+    EXPECT_FALSE(event.response.empty());
+  }
+}
+
+}  // namespace
+}  // namespace engine

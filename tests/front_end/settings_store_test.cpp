@@ -1,0 +1,211 @@
+#include "front_end/settings_keys.h"
+#include "front_end/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace front_end {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "settings-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(path_);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string fileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+ino_t inodeOf(const fs::path& file) {
+  struct stat info {};
+  ::stat(file.c_str(), &info);
+  return info.st_ino;
+}
+
+std::set<std::string> namesIn(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  SettingsStoreTest() { trace.keepInMemory(true); }
+
+  TempDir temp;
+  fs::path documents = temp.path() / "documents";
+  engine::Trace trace;
+  SettingsStore store{documents, trace};
+};
+
+TEST_F(SettingsStoreTest, FirstReadCreatesTheKeyHoldingOneAndLaterReadsLeaveItAlone) {
+  EXPECT_EQ(store.loadValue(musicOnKey), "1");
+  EXPECT_EQ(fileText(documents / musicOnKey), "1");
+  const ino_t created = inodeOf(documents / musicOnKey);
+
+  EXPECT_EQ(store.loadValue(musicOnKey), "1");
+  EXPECT_EQ(inodeOf(documents / musicOnKey), created) << "a read must not replace the file";
+  EXPECT_EQ(namesIn(documents), std::set<std::string>{musicOnKey});
+
+  ASSERT_EQ(trace.events().size(), 2u);
+  EXPECT_EQ(trace.events()[0]["ev"], "read");
+  EXPECT_EQ(trace.events()[0]["key"], "musicOn.txt");
+  EXPECT_EQ(trace.events()[0]["value"], "1");
+}
+
+TEST_F(SettingsStoreTest, SavedValueIsItsDecimalDigitsWithNoLineEnd) {
+  store.saveValue(unlockedLevelKey, 13);
+  EXPECT_EQ(fileText(documents / unlockedLevelKey), "13");
+  EXPECT_EQ(store.loadValue(unlockedLevelKey), "13");
+
+  store.saveValue(musicOnKey, 0);
+  EXPECT_EQ(store.loadValue(musicOnKey), "0");
+  EXPECT_EQ(store.loadNumber(musicOnKey), 0);
+
+  ASSERT_FALSE(trace.events().empty());
+  EXPECT_EQ(trace.events()[0]["ev"], "write");
+  EXPECT_EQ(trace.events()[0]["key"], "unlockedlevel.txt");
+  EXPECT_EQ(trace.events()[0]["value"], 13);
+  EXPECT_EQ(namesIn(documents), (std::set<std::string>{unlockedLevelKey, musicOnKey}));
+}
+
+TEST_F(SettingsStoreTest, EmptyFileReadsAsEmptyTextAndIsNotRewritten) {
+  writeText(documents / classicBestKey, "");
+  EXPECT_EQ(store.loadValue(classicBestKey), "");
+  EXPECT_EQ(store.loadNumber(classicBestKey), 1);
+  EXPECT_EQ(fs::file_size(documents / classicBestKey), 0u);
+}
+
+TEST_F(SettingsStoreTest, LoadNumberTakesTextThatIsNotAWholeNumberAsOne) {
+  const struct {
+    std::string text;
+    long long number;
+  } cases[] = {
+      {"0", 0},
+      {"13", 13},
+      {"9223372036854775807", 9223372036854775807LL},
+      {"", 1},
+      {"abc", 1},
+      {"12abc", 1},
+      {" 12", 1},
+      {"12\n", 1},
+      {"1.5", 1},
+      {"99999999999999999999", 1},
+      {"\xff\xfe", 1},
+  };
+  for (const auto& c : cases) {
+    writeText(documents / gameTypeKey, c.text);
+    EXPECT_EQ(store.loadNumber(gameTypeKey), c.number) << "text: \"" << c.text << "\"";
+    EXPECT_EQ(fileText(documents / gameTypeKey), c.text) << "a read never mends the file";
+  }
+}
+
+// Every way a write can break must leave the key's old text and no
+// temporary file behind.
+void expectOldValueKept(const fs::path& documents, SettingsStore& store, engine::Trace& trace) {
+  EXPECT_EQ(fileText(documents / timesPlayedKey), "5");
+  EXPECT_EQ(namesIn(documents), std::set<std::string>{timesPlayedKey});
+  for (const auto& event : trace.events()) EXPECT_NE(event["ev"], "write");
+  EXPECT_EQ(store.loadNumber(timesPlayedKey), 5);
+}
+
+TEST_F(SettingsStoreTest, WriteCutShortByAFullDiskKeepsTheOldValue) {
+  writeText(documents / timesPlayedKey, "5");
+  // A one-byte file size limit makes the write stop part way, like a disk
+  // that fills up; it holds for root too.
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 1;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  store.saveValue(timesPlayedKey, 123);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  expectOldValueKept(documents, store, trace);
+}
+
+TEST_F(SettingsStoreTest, WriteIntoAReadOnlyFolderKeepsTheOldValue) {
+  writeText(documents / timesPlayedKey, "5");
+  fs::permissions(documents, fs::perms::owner_read | fs::perms::owner_exec);
+  if (std::ofstream(documents / "probe")) {
+    fs::remove(documents / "probe");
+    fs::permissions(documents, fs::perms::owner_all);
+    GTEST_SKIP() << "this user may write into read-only folders (root); the full-disk case covers the same rule";
+  }
+  store.saveValue(timesPlayedKey, 6);
+  fs::permissions(documents, fs::perms::owner_all);
+
+  expectOldValueKept(documents, store, trace);
+}
+
+TEST_F(SettingsStoreTest, KeyThatExistsButCannotBeReadReadsOneAndIsLeftAlone) {
+  fs::create_directories(documents / musicOnKey / "inside");
+  fs::create_symlink(gameTypeKey, documents / gameTypeKey);  // a link to itself never opens
+
+  EXPECT_EQ(store.loadValue(musicOnKey), "1");
+  EXPECT_EQ(store.loadValue(gameTypeKey), "1");
+  EXPECT_TRUE(fs::is_directory(documents / musicOnKey / "inside"));
+  EXPECT_TRUE(fs::is_symlink(documents / gameTypeKey));
+
+  store.saveValue(musicOnKey, 0);
+  EXPECT_TRUE(fs::is_directory(documents / musicOnKey / "inside"));
+  EXPECT_EQ(namesIn(documents), (std::set<std::string>{musicOnKey, gameTypeKey})) << "no temporary file left";
+}
+
+TEST_F(SettingsStoreTest, RemoveLeftoversDeletesOnlyTemporaryFilesOfInterruptedWrites) {
+  for (const char* name : {".musicOn.txt.tmp-Ab12Cd", ".highScorePts3.txt.tmp-zzzzzz", "musicOn.txt",
+                           "notes.tmp-123456", ".hidden", ".x.tmp-short"}) {
+    writeText(documents / name, "7");
+  }
+  store.removeLeftovers();
+  EXPECT_EQ(namesIn(documents), (std::set<std::string>{"musicOn.txt", "notes.tmp-123456", ".hidden", ".x.tmp-short"}));
+}
+
+TEST_F(SettingsStoreTest, KeyThatIsNotAPlainFileNameIsRefused) {
+  for (const std::string name : {"", ".", "..", "../escape.txt", "sub/key.txt", "/tmp/abs.txt", ".hidden"}) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.loadValue(name), "1") << name;
+    store.saveValue(name, 9);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << name << ": " << errors;
+  }
+  EXPECT_TRUE(namesIn(documents).empty());
+  EXPECT_EQ(namesIn(temp.path()), std::set<std::string>{"documents"});
+  EXPECT_TRUE(trace.events().empty());
+}
+
+TEST(SettingsKeysTest, BestScoreKeysCarryTheLevelNumber) {
+  EXPECT_EQ(pointsBestKey(3), "highScorePts3.txt");
+  EXPECT_EQ(tapsBestKey(12), "highScoreTap12.txt");
+}
+
+}  // namespace
+}  // namespace front_end

@@ -1,0 +1,125 @@
+#include "support/game_harness.h"
+
+#include "front_end/game.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path freshFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "wendrill-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  return pattern;
+}
+
+bool matches(const nlohmann::ordered_json& event, const nlohmann::json& fields) {
+  for (const auto& [key, value] : fields.items())
+    if (!event.contains(key) || nlohmann::json(event[key]) != value) return false;
+  return true;
+}
+
+void collectVisible(const engine::Group& group, std::vector<engine::ObjectPtr>& out) {
+  for (const engine::ObjectPtr& child : group.children()) {
+    if (!child->isVisible) continue;
+    out.push_back(child);
+    if (auto* inner = dynamic_cast<const engine::Group*>(child.get())) collectVisible(*inner, out);
+  }
+}
+
+}  // namespace
+
+GameHarness::GameHarness(std::uint64_t seed, std::string environment) : documents_(freshFolder()) {
+  engine::EngineOptions options;
+  options.resourceDir = WENDRILL_TEST_RESOURCE_DIR;
+  options.documentsDir = documents_;
+  options.environment = std::move(environment);
+  options.seed = seed;
+  engine_ = std::make_unique<engine::Engine>(options);
+  engine_->trace().keepInMemory(true);
+}
+
+GameHarness::~GameHarness() {
+  engine_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(documents_, ignored);
+}
+
+void GameHarness::start(const std::string& startup, const std::optional<std::string>& scene) {
+  registerGame(*engine_);
+  if (scene) engine_->scenes().redirectFirstChange(*scene);
+  engine_->runStartup(startup);
+}
+
+void GameHarness::runFrames(long count) {
+  for (long i = 0; i < count && !engine_->device().quitRequested(); ++i) engine_->runFrame();
+}
+
+bool GameHarness::runUntil(const std::function<bool()>& done, long maxFrames) {
+  for (long i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    if (engine_->device().quitRequested()) return false;
+    engine_->runFrame();
+  }
+  return done();
+}
+
+bool GameHarness::runUntilEvent(const std::string& ev, long maxFrames, const nlohmann::json& fields) {
+  return runUntil([&] { return !events(ev, fields).empty(); }, maxFrames);
+}
+
+void GameHarness::down(double x, double y) { engine_->input().queue(engine::TouchEvent{engine::TouchPhase::began, x, y, 1}); }
+void GameHarness::move(double x, double y) { engine_->input().queue(engine::TouchEvent{engine::TouchPhase::moved, x, y, 1}); }
+void GameHarness::up(double x, double y) { engine_->input().queue(engine::TouchEvent{engine::TouchPhase::ended, x, y, 1}); }
+
+void GameHarness::tap(double x, double y) {
+  down(x, y);
+  runFrames(1);
+  up(x, y);
+  runFrames(1);
+}
+
+void GameHarness::key(const std::string& name, bool isDown) {
+  engine_->input().queue(engine::KeyEvent{isDown ? engine::KeyPhase::down : engine::KeyPhase::up, name});
+}
+
+void GameHarness::chooseAlert(int index) { engine_->input().queue(engine::AlertChoice{index}); }
+
+std::vector<nlohmann::ordered_json> GameHarness::events(const std::string& ev, const nlohmann::json& fields) const {
+  std::vector<nlohmann::ordered_json> found;
+  for (const auto& event : engine_->trace().events())
+    if (event["ev"] == ev && matches(event, fields)) found.push_back(event);
+  return found;
+}
+
+std::optional<std::string> GameHarness::readSetting(const std::string& key) const {
+  std::ifstream in(documents_ / key);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void GameHarness::writeSetting(const std::string& key, const std::string& text) const {
+  std::ofstream(documents_ / key) << text;
+}
+
+std::vector<engine::ObjectPtr> GameHarness::visibleObjects() const {
+  std::vector<engine::ObjectPtr> out;
+  collectVisible(*engine_->display().stage(), out);
+  return out;
+}
+
+engine::ObjectPtr GameHarness::findImage(const std::string& file) const {
+  for (const auto& object : visibleObjects())
+    if (auto* image = dynamic_cast<engine::Image*>(object.get()); image && image->file() == file) return object;
+  return nullptr;
+}
+
+std::shared_ptr<engine::Text> GameHarness::findText(const std::string& text) const {
+  for (const auto& object : visibleObjects())
+    if (auto label = std::dynamic_pointer_cast<engine::Text>(object); label && label->text() == text) return label;
+  return nullptr;
+}
