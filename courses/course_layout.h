@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "courses/course.h"
+
+namespace courses {
+
+// A segment as the player meets it: one token a ring (its two halves taken
+// together) or other object, ordered from left to right (ties from the top).
+// A token is a name and, for rings, fruit and boosts, its band after a colon:
+//   rings   L large, G green large, M medium, Mb blue medium, S small,
+//           U moving blue medium starting upward, D starting downward
+//   items   banana, strawberry, apple, cherries, speedUp1 to speedUp3,
+//           cannon, ball, finish, finalFinish
+//   bands   t top, m middle, b bottom
+// e.g. "L:m cherries:m L:m". Rows that make no whole ring are problems.
+struct SegmentLayout {
+  std::vector<std::string> tokens;
+  std::vector<std::string> problems;
+};
+
+SegmentLayout layoutOf(const Segment& segment);
+
+// The name part of a token: "L" for "L:m".
+std::string tokenName(const std::string& token);
+
+}  // namespace courses

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "courses/course.h"
+
+namespace courses {
+
+// The constants of course level 1 to 12; throws std::out_of_range otherwise.
+const LevelConstants& levelConstants(int level);
+
+// The course of a level, or nullptr for a level whose course is not laid out.
+const Course* courseOfLevel(int level);
+
+const Course& level1Course();
+const Course& level2Course();
+const Course& level3Course();
+const Course& level4Course();
+const Course& level5Course();
+const Course& level6Course();
+const Course& level7Course();
+const Course& level8Course();
+
+// A short, easy course with every kind of levels 1 to 8, for end-to-end tests.
+const Course& fixtureCourse();
+
+}  // namespace courses

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+
+#include "courses/course_validator.h"
+#include "courses/courses.h"
+
+namespace courses {
+namespace {
+
+std::string listed(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& p : problems) text += "\n  " + p;
+  return text;
+}
+
+// Every ring, fruit and boost name, so that stated tallies also say what must not occur.
+std::map<std::string, int> talliesOf(std::map<std::string, int> stated) {
+  for (const char* name : {"L", "G", "M", "Mb", "S", "U", "D", "banana", "strawberry", "apple", "cherries", "speedUp1",
+                           "speedUp2", "speedUp3", "cannon", "ball"}) {
+    stated.try_emplace(name, 0);
+  }
+  stated["finish"] = 1;
+  return stated;
+}
+
+StatedFacts level1Facts() {
+  return {
+      {0, 8, 11, 8, 12, 10, 12, 9},
+      70,
+      talliesOf({{"L", 12}, {"M", 3}, {"U", 1}, {"banana", 9}, {"strawberry", 7}, {"apple", 12}, {"cherries", 9}}),
+      {"", "L:m cherries:m L:m cherries:m L:m", "L:m banana:m banana:m L:m banana:m banana:m L:m banana:m",
+       "L:t apple:t L:b apple:b L:t", "L:b apple:m apple:m apple:t M:t apple:m apple:m apple:b L:b",
+       "L:t M:t strawberry:m apple:* cherries:* banana:* strawberry:* cherries:b",
+       "strawberry:b apple:* cherries:* banana:* strawberry:t M:t cherries:t strawberry:* apple:* banana:* cherries:b",
+       "strawberry:b apple:* cherries:* banana:* strawberry:m U:t cherries:m finish"}};
+}
+
+StatedFacts level2Facts() {
+  return {{0, 11, 7, 6, 7, 7, 8, 6, 12, 3},
+          67,
+          talliesOf({{"L", 4},
+                     {"M", 5},
+                     {"Mb", 1},
+                     {"S", 4},
+                     {"U", 4},
+                     {"banana", 11},
+                     {"strawberry", 2},
+                     {"apple", 3},
+                     {"cherries", 14}}),
+          {"", "L:b M:t apple:b apple:t apple:b M:t L:b", "Mb:m banana:m strawberry:m S:m cherries:m",
+           "U:m strawberry:m S:m cherries:m", "L:m U:m S:m cherries:m", "S:m U:m L:m cherries:m",
+           "banana:m cherries:t banana:t cherries:t banana:t cherries:t banana:m cherries:b",
+           "banana:m cherries:b banana:m cherries:b banana:m cherries:b",
+           "banana:m M:m cherries:b banana:m M:m cherries:b banana:m M:m cherries:b", "U:t finish"},
+          1};
+}
+
+StatedFacts level3Facts() {
+  return {{0, 10, 10, 10, 10, 10, 10, 10, 6},
+          76,
+          talliesOf({{"M", 13}, {"S", 1}, {"U", 23}, {"cherries", 1}}),
+          {"", "M:m U:m M:m M:m U:t", "M:m U:m M:m M:m U:m", "M:m U:m M:m U:m U:m", "M:m U:t M:m U:m U:m",
+           "M:b U:t M:t U:m U:m", "M:t U:t U:b U:m U:m", "U:m U:m U:b U:m U:m", "U:m S:m cherries:m finish"}};
+}
+
+StatedFacts level4Facts() {
+  std::vector<std::string> layouts{""};
+  for (char band : std::string("mmbmmbbmbbbb")) layouts.push_back(std::string("speedUp1:m G:m U:") + band);
+  layouts.push_back("speedUp1:m G:m U:m finish");
+  std::vector<int> counts(14, 5);
+  counts.front() = 0;
+  counts.back() = 6;
+  return {counts, 66, talliesOf({{"G", 13}, {"U", 13}, {"speedUp1", 13}}), layouts};
+}
+
+StatedFacts level5Facts() {
+  std::vector<std::string> layouts{"", "speedUp2:m M:m U:m", "speedUp2:m M:t U:m", "speedUp2:m M:b U:t",
+                                   "speedUp2:m S:m U:t M:b U:b"};
+  for (char band : std::string("mtmbm")) {
+    std::string ring = std::string(" S:") + band;
+    layouts.push_back("speedUp3:*" + ring + ring + ring + ring + ring);
+  }
+  layouts.push_back("speedUp3:m finish");
+  return {{0, 5, 5, 5, 9, 11, 11, 11, 11, 11, 2},
+          81,
+          talliesOf({{"M", 4}, {"U", 5}, {"S", 26}, {"speedUp2", 4}, {"speedUp3", 6}}),
+          layouts};
+}
+
+// Levels 6 to 8 are stated only up to a row of their fourth or fifth segment.
+StatedFacts level6Facts() {
+  return {.objectsPerSegment = {0, 4, 7, 8, 11, -1, -1, -1, -1, -1, -1},
+          .layouts = {"", "D:m U:m", "apple:t apple:* apple:m D:m U:m", "D:m L:m apple:t apple:m U:m",
+                      "apple:m D:m U:m strawberry:* ..."}};
+}
+
+StatedFacts level7Facts() {
+  return {.objectsPerSegment = {0, 10, 10, 12, -1, -1, -1, -1, -1, -1, -1},
+          .layouts = {"", "banana:m S:m banana:m S:m banana:m S:m banana:m",
+                      "banana:m S:m cherries:m S:m cherries:m S:m banana:m", "banana:* D:m U:m ..."}};
+}
+
+StatedFacts level8Facts() {
+  return {.objectsPerSegment = {0, 12, 10, 14, -1, -1, -1, -1, -1, -1, -1, -1},
+          .layouts = {"", "speedUp1:m M:m speedUp1:m M:m speedUp1:m M:m speedUp1:m M:m",
+                      "M:t strawberry:t banana:b M:m cherries:t banana:m M:m"}};
+}
+
+struct LevelCase {
+  int level;
+  std::function<StatedFacts()> facts;
+};
+
+const std::vector<LevelCase>& levelCases() {
+  static const std::vector<LevelCase> cases{{1, level1Facts}, {2, level2Facts}, {3, level3Facts}, {4, level4Facts},
+                                            {5, level5Facts}, {6, level6Facts}, {7, level7Facts}, {8, level8Facts}};
+  return cases;
+}
+
+TEST(LevelCourses, EachCourseIsValidAndAsStated) {
+  for (const LevelCase& c : levelCases()) {
+    const Course* course = courseOfLevel(c.level);
+    ASSERT_NE(course, nullptr) << "level " << c.level;
+    EXPECT_EQ(course->constants.level, c.level);
+    std::vector<std::string> problems = validateCourse(*course, c.facts());
+    EXPECT_TRUE(problems.empty()) << "level " << c.level << ":" << listed(problems);
+  }
+}
+
+TEST(LevelCourses, FixtureCourseIsValidAndHasEveryKind) {
+  const Course& course = fixtureCourse();
+  std::vector<std::string> problems = validateCourse(course);
+  EXPECT_TRUE(problems.empty()) << listed(problems);
+
+  std::vector<int> kinds;
+  for (const Segment& segment : course.segments) {
+    for (const CourseRow& row : segment) kinds.push_back(row.kind);
+  }
+  for (int kind : {ringBack, ringFront, movingRingBackUp, movingRingFrontUp, movingRingBackDown, movingRingFrontDown,
+                   banana, strawberry, apple, cherries, speedUp1, speedUp2, speedUp3, finishLine}) {
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << "kind " << kind;
+  }
+  EXPECT_TRUE(validateCourse(course, {.tallies = {{"L", 1}, {"G", 1}, {"M", 1}, {"S", 1}}}).empty());
+}
+
+// Rows of one segment that a later segment repeats at the same places.
+struct Repeat {
+  int level;
+  int from;
+  int to;
+  std::function<bool(const CourseRow&)> repeatedRow;
+};
+
+bool isRing(const CourseRow& row) { return row.image.starts_with("ring"); }
+bool isFruit(const CourseRow& row) { return row.kind >= banana && row.kind <= cherries; }
+
+TEST(LevelCourses, RepeatedFiguresStandAtTheSamePlaces) {
+  const std::vector<Repeat> repeats{
+      {1, 2, 3, isRing},
+      {1, 7, 8, [](const CourseRow& r) { return isFruit(r) && r.x < 650; }},  // the arch's climbing half
+      {2, 3, 4, [](const CourseRow& r) { return r.kind != banana; }},
+      {2, 8, 9, isFruit},
+      {5, 4, 5, [](const CourseRow& r) { return r.kind == speedUp2 || r.kind == ringBack || r.kind == ringFront; }},
+      {6, 2, 3, isRing},
+      {6, 2, 4, isRing},
+      {6, 2, 5, isRing},
+      {7, 2, 3, isRing},
+      {8, 3, 4, [](const CourseRow& r) { return isRing(r) && r.x >= 690; }},  // segment 3's last two rings
+  };
+  for (const Repeat& repeat : repeats) {
+    const Course& course = *courseOfLevel(repeat.level);
+    const Segment& to = course.segments[repeat.to - 1];
+    for (const CourseRow& row : course.segments[repeat.from - 1]) {
+      if (!repeat.repeatedRow(row)) continue;
+      bool found = std::any_of(to.begin(), to.end(), [&](const CourseRow& r) {
+        return r.image == row.image && r.x == row.x && r.y == row.y;
+      });
+      EXPECT_TRUE(found) << "level " << repeat.level << ": " << row.image << " at " << row.x << ", " << row.y
+                         << " of segment " << repeat.from << " missing in segment " << repeat.to;
+    }
+  }
+}
+
+std::vector<CourseRow> rowsOfKind(const Segment& segment, int kind) {
+  std::vector<CourseRow> rows;
+  std::copy_if(segment.begin(), segment.end(), std::back_inserter(rows),
+               [&](const CourseRow& r) { return r.kind == kind; });
+  std::sort(rows.begin(), rows.end(), [](const CourseRow& a, const CourseRow& b) { return a.x < b.x; });
+  return rows;
+}
+
+TEST(LevelCourses, StatedHeightsAboveAndBelowTheScreen) {
+  struct Height {
+    int level;
+    int segment;
+    int kind;
+    int topY;
+    int count;
+  };
+  const Height heights[] = {
+      {1, 4, ringFront, -32, 1},         {5, 3, ringFront, 0, 1},           {5, 4, movingRingFrontUp, -30, 1},
+      {5, 5, movingRingFrontUp, -60, 1}, {5, 5, movingRingFrontUp, 343, 1}, {5, 7, ringFront, 0, 5},
+      {8, 3, ringFront, -18, 1},
+  };
+  for (const Height& h : heights) {
+    std::vector<CourseRow> rows = rowsOfKind(courseOfLevel(h.level)->segments[h.segment - 1], h.kind);
+    auto count = std::count_if(rows.begin(), rows.end(), [&](const CourseRow& r) { return r.y == h.topY; });
+    EXPECT_EQ(count, h.count) << "level " << h.level << ", segment " << h.segment << ", top y " << h.topY;
+  }
+}
+
+TEST(LevelCourses, StatedDistances) {
+  // Level 3: five medium rings about 95 px apart from the segment's left end.
+  for (int s = 2; s <= 8; ++s) {
+    const Segment& segment = courseOfLevel(3)->segments[s - 1];
+    std::vector<int> backs;
+    for (const CourseRow& r : segment) {
+      if (r.kind == ringBack || r.kind == movingRingBackUp) backs.push_back(r.x);
+    }
+    std::sort(backs.begin(), backs.end());
+    ASSERT_EQ(backs.size(), 5u);
+    EXPECT_LT(backs.front(), 500) << "segment " << s;
+    for (int i = 1; i < 5; ++i) EXPECT_NEAR(backs[i] - backs[i - 1], 95, 5) << "segment " << s;
+  }
+  // Level 5: the moving ring's back half 1 px right of the static front half;
+  // the strong boost 68 px in front of its row and 43 px below the rings' top.
+  for (int s = 2; s <= 5; ++s) {
+    const Segment& segment = courseOfLevel(5)->segments[s - 1];
+    EXPECT_EQ(rowsOfKind(segment, movingRingBackUp).back().x, rowsOfKind(segment, ringFront).back().x + 1);
+  }
+  for (int s = 6; s <= 10; ++s) {
+    const Segment& segment = courseOfLevel(5)->segments[s - 1];
+    std::vector<CourseRow> backs = rowsOfKind(segment, ringBack);
+    CourseRow boost = rowsOfKind(segment, speedUp3).front();
+    EXPECT_EQ(backs.front().x - boost.x, 68) << "segment " << s;
+    EXPECT_EQ(boost.y - backs.front().y, 43) << "segment " << s;
+    for (std::size_t i = 1; i < backs.size(); ++i) EXPECT_NEAR(backs[i].x - backs[i - 1].x, 54, 3);
+  }
+  // Levels 6 and 7: the pairs of moving rings 90 and 105 px apart.
+  for (auto [level, gap] : {std::pair{6, 90}, std::pair{7, 105}}) {
+    const Segment& segment = courseOfLevel(level)->segments[level == 6 ? 1 : 3];
+    EXPECT_EQ(rowsOfKind(segment, movingRingBackUp).front().x - rowsOfKind(segment, movingRingBackDown).front().x, gap)
+        << "level " << level;
+  }
+  // Level 8: each boost 7 px in front of its ring, the rings about 126 px apart.
+  const Segment& boosted = courseOfLevel(8)->segments[1];
+  std::vector<CourseRow> backs = rowsOfKind(boosted, ringBack);
+  std::vector<CourseRow> boosts = rowsOfKind(boosted, speedUp1);
+  ASSERT_EQ(backs.size(), boosts.size());
+  for (std::size_t i = 0; i < backs.size(); ++i) {
+    EXPECT_EQ(backs[i].x - boosts[i].x, 7);
+    if (i > 0) {
+      EXPECT_NEAR(backs[i].x - backs[i - 1].x, 126, 3);
+    }
+  }
+}
+
+TEST(LevelCourses, LevelTwelveStaysWithinTheObjectLimit) {
+  // Level 12 joins levels 6 to 10; level 9 is stated up to 36 objects in its
+  // first six segments and can hold at most 20 in each of its other six, and
+  // level 10 holds 81.
+  const int level9AtMost = 36 + 6 * segmentSlots;
+  const int level10 = 81;
+  int designed = 0;
+  for (int level : {6, 7, 8}) {
+    for (const Segment& segment : courseOfLevel(level)->segments) designed += static_cast<int>(segment.size());
+  }
+  EXPECT_LE(designed + level9AtMost + level10, maxCourseObjects);
+}
+
+TEST(LevelConstantsTable, HoldsEveryLevel) {
+  struct Row {
+    int level;
+    int segments;
+    const char* points;
+    const char* taps;
+    int divisor;
+  };
+  const Row rows[] = {
+      {1, 8, "878967", "879077", 30},   {2, 10, "878977", "879087", 30},   {3, 9, "879197", "879097", 30},
+      {4, 14, "878987", "879107", 30},  {5, 11, "878997", "879117", 30},   {6, 11, "879007", "879127", 30},
+      {7, 11, "879037", "879137", 30},  {8, 12, "879017", "879147", 30},   {9, 12, "879047", "879157", 30},
+      {10, 10, "879027", "879167", 30}, {11, 48, "879057", "879177", 130}, {12, 52, "879067", "879187", 140},
+  };
+  for (const Row& row : rows) {
+    const LevelConstants& constants = levelConstants(row.level);
+    EXPECT_EQ(constants.level, row.level);
+    EXPECT_EQ(constants.segmentCount, row.segments) << "level " << row.level;
+    EXPECT_EQ(constants.pointsLeaderboardId, row.points) << "level " << row.level;
+    EXPECT_EQ(constants.tapsLeaderboardId, row.taps) << "level " << row.level;
+    EXPECT_EQ(constants.pointsDivisor, row.divisor) << "level " << row.level;
+  }
+  EXPECT_THROW(levelConstants(0), std::out_of_range);
+  EXPECT_THROW(levelConstants(13), std::out_of_range);
+}
+
+TEST(LevelConstantsTable, OnlyLevelsOneToEightHaveCourses) {
+  for (int level : {0, 9, 10, 11, 12, 13}) EXPECT_EQ(courseOfLevel(level), nullptr) << "level " << level;
+}
+
+}  // namespace
+}  // namespace courses
