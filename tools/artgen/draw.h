@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/rng.h"
+
 namespace art {
 
 struct Col {
@@ -26,19 +28,7 @@ extern const Col kInk;       // outline colour
 extern const Col kSkyTop, kSkyBottom;
 extern const Col kSun, kOrange, kRed, kGreen, kBlue, kPurple, kTeal, kPink, kGrey;
 
-// Deterministic random numbers (xorshift); fixed seeds only.
-struct Rng {
-  uint64_t s;
-  explicit Rng(uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ull + 0x1234567ull) {}
-  uint64_t next() {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
-    return s;
-  }
-  double uniform() { return (next() >> 11) * (1.0 / 9007199254740992.0); }
-  double range(double a, double b) { return a + (b - a) * uniform(); }
-};
+using Rng = wendrill_tools::Rng;
 
 // Paths.
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);

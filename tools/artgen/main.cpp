@@ -12,32 +12,20 @@
 #include <set>
 #include <string>
 
+#include "common/generator_args.h"
 #include "common/manifest.h"
 #include "draw.h"
 #include "images.h"
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <manifest> <output dir> [--stamp file] [name ...]\n", argv[0]);
-    return 2;
-  }
-  std::string manifest = argv[1];
-  std::filesystem::path outDir = argv[2];
-  std::string stamp;
-  std::set<std::string> only;
-  for (int i = 3; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--stamp" && i + 1 < argc)
-      stamp = argv[++i];
-    else
-      only.insert(a);
-  }
+  const auto args = wendrill_tools::parseGeneratorArgs(argc, argv);
+  if (!args) return 2;
   art::initFonts();
   int failures = 0, written = 0;
   try {
-    for (const auto& e : wendrill_tools::readManifest(manifest)) {
+    for (const auto& e : wendrill_tools::readManifest(args->manifest)) {
       if (e.kind != "image") continue;
-      if (!only.empty() && !only.count(e.name)) continue;
+      if (!args->wants(e.name)) continue;
       cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
       cairo_t* cr = cairo_create(s);
       cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
@@ -47,7 +35,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "artgen: no painter for %s\n", e.name.c_str());
         ++failures;
       } else {
-        std::filesystem::path out = outDir / e.name;
+        std::filesystem::path out = args->outDir / e.name;
         std::filesystem::create_directories(out.parent_path());
         if (cairo_surface_write_to_png(s, out.c_str()) != CAIRO_STATUS_SUCCESS) {
           std::fprintf(stderr, "artgen: cannot write %s\n", out.c_str());
@@ -63,6 +51,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (failures) return 1;
-  if (!stamp.empty()) std::ofstream(stamp) << written << " images\n";
+  if (!args->stamp.empty()) std::ofstream(args->stamp) << written << " images\n";
   return 0;
 }

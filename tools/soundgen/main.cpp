@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "common/generator_args.h"
 #include "common/manifest.h"
+#include "common/rng.h"
 
 namespace {
 
@@ -27,19 +29,7 @@ int gRate = 22050;
 
 using Buf = std::vector<double>;
 
-struct Rng {
-  uint64_t s;
-  explicit Rng(uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ull + 77) {}
-  uint64_t next() {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
-    return s;
-  }
-  double uniform() { return (next() >> 11) * (1.0 / 9007199254740992.0); }
-  double noise() { return uniform() * 2 - 1; }
-  double range(double a, double b) { return a + (b - a) * uniform(); }
-};
+using wendrill_tools::Rng;
 
 Buf make(double seconds) { return Buf(static_cast<size_t>(std::lround(seconds * gRate)), 0.0); }
 double t_of(size_t i) { return static_cast<double>(i) / gRate; }
@@ -532,20 +522,8 @@ void writeWav(const std::filesystem::path& path, const Buf& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <manifest> <output dir> [--stamp file] [name ...]\n", argv[0]);
-    return 2;
-  }
-  std::filesystem::path outDir = argv[2];
-  std::string stamp;
-  std::set<std::string> only;
-  for (int i = 3; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--stamp" && i + 1 < argc)
-      stamp = argv[++i];
-    else
-      only.insert(a);
-  }
+  const auto args = wendrill_tools::parseGeneratorArgs(argc, argv);
+  if (!args) return 2;
   const std::map<std::string, std::function<Buf()>> sounds = {
       {"click2.wav", click},
       {"flappingwings1high4_wav.wav", flapLoop},
@@ -566,9 +544,9 @@ int main(int argc, char** argv) {
   };
   int failures = 0, written = 0;
   try {
-    for (const auto& e : wendrill_tools::readManifest(argv[1])) {
+    for (const auto& e : wendrill_tools::readManifest(args->manifest)) {
       if (e.kind != "sound") continue;
-      if (!only.empty() && !only.count(e.name)) continue;
+      if (!args->wants(e.name)) continue;
       auto it = sounds.find(e.name);
       if (it == sounds.end()) {
         std::fprintf(stderr, "soundgen: no synthesizer for %s\n", e.name.c_str());
@@ -584,7 +562,7 @@ int main(int argc, char** argv) {
         ++failures;
         continue;
       }
-      std::filesystem::path out = outDir / e.name;
+      std::filesystem::path out = args->outDir / e.name;
       std::filesystem::create_directories(out.parent_path());
       writeWav(out, b);
       ++written;
@@ -594,6 +572,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (failures) return 1;
-  if (!stamp.empty()) std::ofstream(stamp) << written << " sounds\n";
+  if (!args->stamp.empty()) std::ofstream(args->stamp) << written << " sounds\n";
   return 0;
 }
