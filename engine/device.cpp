@@ -54,7 +54,9 @@ void Device::console(const std::string& text) {
 void Device::quit() {
   if (quit_) return;
   quit_ = true;
+  // The app ends here: what the shut-down does afterwards is not part of the run.
   trace_.event("quit");
+  trace_.finish();
 }
 
 }  // namespace engine

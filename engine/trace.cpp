@@ -13,7 +13,7 @@ bool Trace::open(const std::filesystem::path& file) {
 }
 
 void Trace::event(std::string_view ev, nlohmann::json fields) {
-  if (!file_ && !keeping_) return;
+  if (finished_ || (!file_ && !keeping_)) return;
   nlohmann::ordered_json line = nlohmann::ordered_json::object();
   line["f"] = frame_;
   line["ev"] = ev;

@@ -27,6 +27,8 @@ class Trace {
   long frame() const { return frame_; }
 
   void event(std::string_view ev, nlohmann::json fields = nlohmann::json::object());
+  // Nothing is written after this: the run has ended.
+  void finish() { finished_ = true; }
 
   // The events kept in memory, oldest first.
   const std::vector<nlohmann::ordered_json>& events() const { return kept_; }
@@ -35,6 +37,7 @@ class Trace {
  private:
   std::FILE* file_ = nullptr;
   bool keeping_ = false;
+  bool finished_ = false;
   long frame_ = 0;
   std::vector<nlohmann::ordered_json> kept_;
 };

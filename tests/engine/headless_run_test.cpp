@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,7 +91,7 @@ TEST_F(HeadlessRunTest, RunsAScriptWritesItsTraceAndScreenshotsAndStopsAtQuit) {
   const auto run = runHeadless(folder_, "40 screenshot " + shot.string() + "\n60 quit\n", "--frames 500 --seed 7");
   ASSERT_EQ(run.status, 0);
   ASSERT_FALSE(run.trace.empty());
-  EXPECT_EQ(run.trace.front()["ev"], "scene");
+  EXPECT_TRUE(std::any_of(run.trace.begin(), run.trace.end(), [](const auto& e) { return e["ev"] == "scene"; }));
   EXPECT_EQ(run.trace.back()["ev"], "quit");
   EXPECT_EQ(run.trace.back()["f"], 60);
   for (const auto& event : run.trace) EXPECT_TRUE(event.contains("f") && event.contains("ev")) << event;

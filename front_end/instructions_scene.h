@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/audio.h"
+#include "engine/scene.h"
+#include "front_end/game.h"
+
+namespace front_end {
+
+// The instructions picture with Back (to the menu) and Credits (an alert).
+class InstructionsScene : public engine::Scene {
+ public:
+  explicit InstructionsScene(Game& game) : game_(game) {}
+
+  void enter() override;
+  engine::GroupPtr newScene() override;
+  void unloadMe() override;
+
+ private:
+  void showCredits();
+
+  Game& game_;
+  engine::GroupPtr content_;
+  engine::SoundHandle click_;
+};
+
+}  // namespace front_end

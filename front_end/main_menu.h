@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/audio.h"
+#include "engine/alerts.h"
+#include "engine/button.h"
+#include "engine/scene.h"
+#include "front_end/game.h"
+#include "front_end/level_select.h"
+
+#include <memory>
+
+namespace front_end {
+
+// The hub of the front end: the menu picture with its five buttons, the menu
+// music, the rating prompt, and the options and level-select overlays.
+class MainMenu : public engine::Scene {
+ public:
+  explicit MainMenu(Game& game) : game_(game) {}
+
+  void enter() override;
+  engine::GroupPtr newScene() override;
+  void unloadMe() override;
+
+ private:
+  void countVisitTowardRating();
+  void onRateChoice(const engine::AlertEvent& event);
+  void buildMenu();
+  engine::ButtonPtr menuButton(const std::string& image, const std::string& pressedImage, double x, double y,
+                               std::function<void()> action);
+  void showOptionsOverlay();
+  void playClick();
+
+  Game& game_;
+  engine::GroupPtr root_;
+  engine::SoundHandle click_, menuMusic_;
+  int unlockedLevel_ = 1;
+  int timesPlayed_ = 1;
+  int musicOn_ = 1;
+  engine::ButtonPtr btnFreeGames, btnPlay, btnOptions, btnInstructions, btnExit;
+  std::unique_ptr<LevelSelect> levelSelect_;
+};
+
+}  // namespace front_end

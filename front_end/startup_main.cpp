@@ -1,0 +1,64 @@
+#include "front_end/startup_main.h"
+
+#include "engine/engine.h"
+#include "front_end/leaderboard_dashboard.h"
+#include "front_end/store_links.h"
+
+namespace front_end {
+
+namespace {
+
+constexpr double bannerTop = 288;
+
+void startUp(Game& game, LeaderboardDashboard& dashboard) {
+  engine::Engine& engine = game.engine;
+  // The first, bottom-most object of the display: the scenes are shown in it.
+  engine::GroupPtr root = engine.display().newGroup();
+
+  game.state.gameMode = 0;
+  game.state.currLevel = 0;
+  engine.runtime().addKeyListener([&game](const engine::KeyEvent& event) { return onKeyEvent(game, event); });
+
+  engine.input().setMultitouch(true);
+  game.state.adLoaded = false;
+  game.state.bannerID = game.config.get("banner_ad_unit_id");
+  game.state.initID = game.state.bannerID;
+  game.ads.init("admob", game.state.initID, adListener);
+  if (engine.device().environment() != "simulator") showAd(game, "banner", game.state.bannerID);
+
+  root->insert(engine.scenes().view());
+
+  game.leaderboard.init(game.config.get("leaderboard_product_key"), game.config.get("leaderboard_product_secret"),
+                        "Hoverlin", game.config.get("leaderboard_app_id"));
+  dashboard.install();
+  engine.device().allowLinkScheme(linkScheme(game.config.get("store_app_details_link")));
+
+  engine.scenes().gotoScene("loadlogo");
+}
+
+}  // namespace
+
+bool onKeyEvent(Game& game, const engine::KeyEvent& event) {
+  if (event.phase != engine::KeyPhase::up || event.keyName != "back") return false;
+  game.engine.device().quit();
+  return true;
+}
+
+void adListener(const engine::AdEvent&) {}
+
+void showAd(Game& game, const std::string& adType, const std::string& unitId) {
+  // With the stretched content area the screen's left edge is content x 0.
+  constexpr double screenLeft = 0;
+  if (unitId == game.state.initID) {
+    game.ads.show(adType, screenLeft, bannerTop);
+  } else {
+    game.ads.show(adType, screenLeft, bannerTop, unitId);
+  }
+}
+
+void registerStartupMain(engine::Engine& engine, const std::shared_ptr<Game>& game,
+                         const std::shared_ptr<LeaderboardDashboard>& dashboard) {
+  engine.registerStartup("main", [game, dashboard](engine::Engine&) { startUp(*game, *dashboard); });
+}
+
+}  // namespace front_end

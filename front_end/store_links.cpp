@@ -1,0 +1,25 @@
+#include "front_end/store_links.h"
+
+namespace front_end {
+
+namespace {
+
+constexpr char packageIdentifier[] = "com.pellivar.wendrill2";
+constexpr char developerPagePath[] = "/store/apps/developer?id=Orvane%20Games&hl=en";
+
+}  // namespace
+
+std::string appDetailsLink(const engine::Config& config) {
+  return config.get("store_app_details_link") + packageIdentifier;
+}
+
+std::string developerPageLink(const engine::Config& config) {
+  return config.get("store_web_host") + developerPagePath;
+}
+
+std::string linkScheme(const std::string& url) {
+  const auto colon = url.find(':');
+  return colon == std::string::npos ? std::string() : url.substr(0, colon);
+}
+
+}  // namespace front_end

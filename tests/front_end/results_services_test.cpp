@@ -1,0 +1,109 @@
+#include "front_end/game.h"
+#include "front_end/leaderboard_dashboard.h"
+#include "front_end/options_overlay.h"
+#include "front_end_fixture.h"
+
+#include "engine/button.h"
+
+#include <algorithm>
+
+namespace front_end_test {
+namespace {
+
+// The options overlay as a results screen opens it: its own group and
+// buttons, and no music state of its own.
+TEST(ResultsOptionsOverlay, ReadsTheMusicSettingAtEachOpeningAndHidesTheHostButtons) {
+  GameHarness h;
+  h.start("main", "instructions");
+  front_end::Game game(h.engine());
+  engine::Engine& e = h.engine();
+  auto overlayGroup = e.display().newGroup();
+  auto next = engine::Button::make(e, {.defaultImage = "btnNext2.png"});
+  const front_end::OptionsOverlayHost host{.group = overlayGroup,
+                                           .hiddenWhileOpen = {next},
+                                           .click = e.audio().loadSound("click2.wav"),
+                                           .music = e.audio().loadSound("sand_and_sun_loop3.wav")};
+
+  front_end::showOptionsOverlay(game, host);
+  EXPECT_FALSE(next->isVisible);
+  EXPECT_NE(h.findImage("optionOn.png"), nullptr);
+  tap(h, musicButton);
+  EXPECT_EQ(h.readSetting("musicOn.txt"), "0");
+  EXPECT_FALSE(e.audio().isPlaying(2));
+  tap(h, musicButton);
+  EXPECT_EQ(h.readSetting("musicOn.txt"), "1");
+  EXPECT_EQ(e.audio().playingFile(2), "sand_and_sun_loop3.wav");
+  tap(h, optionsClose);
+  EXPECT_TRUE(next->isVisible);
+  EXPECT_EQ(overlayGroup->numChildren(), 0u);
+
+  h.writeSetting("musicOn.txt", "0");
+  front_end::showOptionsOverlay(game, host);
+  EXPECT_NE(h.findImage("optionOff.png"), nullptr);
+}
+
+class Dashboard : public testing::Test {
+ protected:
+  void SetUp() override {
+    // Installed before any scene, as start-up does.
+    dashboard.install();
+    startAtMenu(h);
+  }
+
+  GameHarness h;
+  front_end::Game game{h.engine()};
+  front_end::LeaderboardDashboard dashboard{game};
+};
+
+// The texts on the row of a board's name, left to right, after the name.
+std::vector<std::string> rowOf(const GameHarness& h, const std::string& name) {
+  const auto label = h.findText(name);
+  if (!label) return {};
+  std::vector<std::shared_ptr<engine::Text>> row;
+  for (const auto& object : h.visibleObjects())
+    if (auto text = std::dynamic_pointer_cast<engine::Text>(object); text && text != label && text->y == label->y && text->x > label->x)
+      row.push_back(text);
+  std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a->x < b->x; });
+  std::vector<std::string> texts;
+  for (const auto& text : row) texts.push_back(text->text());
+  return texts;
+}
+
+TEST_F(Dashboard, ListsTheFiveBestScoresOfEachBoardWithScores) {
+  for (long long taps : {60, 41, 55, 47, 70, 52}) game.leaderboard.submit("879097", taps, "");
+  for (long long points : {300, 1200}) game.leaderboard.submit("814436", points, "");
+  game.leaderboard.submit("999999", 5, "");
+  game.leaderboard.showLeaderboards("leaderboards");
+
+  EXPECT_EQ(rowOf(h, "Level 3 Taps"), (std::vector<std::string>{"41", "47", "52", "55", "60"}));
+  EXPECT_EQ(rowOf(h, "Classic"), (std::vector<std::string>{"1200", "300"}));
+  EXPECT_EQ(h.findText("Level 3 Points"), nullptr);
+  EXPECT_EQ(h.findText("5"), nullptr);
+}
+
+TEST_F(Dashboard, TakesEveryTouchUntilClosed) {
+  game.leaderboard.showLeaderboards("leaderboards");
+  EXPECT_NE(h.findText("No scores yet"), nullptr);
+  tap(h, playButton);
+  EXPECT_EQ(h.findImage("levelmenubg2.png"), nullptr);
+  EXPECT_NE(h.findImage("menuPlay.png"), nullptr);
+
+  tap(h, {442, 30});
+  EXPECT_FALSE(dashboard.isOpen());
+  EXPECT_EQ(h.findText("Leaderboards"), nullptr);
+  tap(h, playButton);
+  h.runFrames(1);
+  EXPECT_NE(h.findImage("levelmenubg2.png"), nullptr);
+}
+
+TEST_F(Dashboard, GoesWithTheSceneItWasOpenedOver) {
+  game.leaderboard.showLeaderboards("leaderboards");
+  ASSERT_TRUE(dashboard.isOpen());
+  h.engine().scenes().gotoScene("instructions");
+  h.runFrames(1);
+  EXPECT_FALSE(dashboard.isOpen());
+  EXPECT_EQ(h.findText("Leaderboards"), nullptr);
+}
+
+}  // namespace
+}  // namespace front_end_test
