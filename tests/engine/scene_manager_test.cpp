@@ -48,6 +48,8 @@ class SceneManagerTest : public EngineTest {
         return std::make_unique<RecordingScene>(e, journal, name);
       });
   }
+  // The journal goes before the engine does: leave the scene while it exists.
+  void TearDown() override { engine().scenes().releaseCurrent(); }
   Journal journal;
 };
 
