@@ -147,6 +147,8 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
     if (quitHere) engine.device().quit();
     if (engine.device().quitRequested()) break;
   }
+  // The run ends with its last frame; shutting the scene down is not part of it.
+  engine.trace().finish();
   return 0;
 }
 
