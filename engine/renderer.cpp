@@ -25,6 +25,20 @@ void fillCircle(SDL_Renderer* renderer, double cx, double cy, double radius) {
   }
 }
 
+// Whether every pixel of a picture is fully opaque.
+bool fullyOpaque(SDL_Surface* surface) {
+  if (!surface->format->Amask) return true;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return false;
+  bool opaque = true;
+  for (int y = 0; y < rgba->h && opaque; ++y) {
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+  }
+  SDL_FreeSurface(rgba);
+  return opaque;
+}
+
 // Keys for the alert's own texts, apart from every display object's serial.
 constexpr std::uint64_t alertKeyBase = 0xA1E7000000000000ull;
 
@@ -35,15 +49,23 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 Renderer::~Renderer() {
-  for (auto& [file, texture] : images_) SDL_DestroyTexture(texture);
+  for (auto& [file, image] : images_) SDL_DestroyTexture(image.texture);
   for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
 }
 
-SDL_Texture* Renderer::imageTexture(Engine& engine, const std::string& file) {
-  if (auto found = images_.find(file); found != images_.end()) return found->second;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, engine.images().surface(file));
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  images_[file] = texture;
+// The texture of a picture, set up to be drawn at this alpha. Opaque pictures
+// drawn fully opaque skip blending, which the software renderer pays for dearly.
+SDL_Texture* Renderer::imageTexture(Engine& engine, const std::string& file, double alpha) {
+  auto found = images_.find(file);
+  if (found == images_.end()) {
+    SDL_Surface* surface = engine.images().surface(file);
+    found = images_.emplace(file, ImageTexture{SDL_CreateTextureFromSurface(renderer_, surface), fullyOpaque(surface)}).first;
+  }
+  SDL_Texture* texture = found->second.texture;
+  if (!texture) return nullptr;
+  const Uint8 alphaMod = scaled(255, alpha);
+  SDL_SetTextureBlendMode(texture, found->second.opaque && alphaMod == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture, alphaMod);
   return texture;
 }
 
@@ -104,16 +126,14 @@ void Renderer::drawObject(Engine& engine, const DisplayObject& object, double al
   if (area.x > 480 || area.y > 320 || area.x + area.w < 0 || area.y + area.h < 0) return;
 
   if (auto* image = dynamic_cast<const Image*>(&object)) {
-    SDL_Texture* texture = imageTexture(engine, image->file());
-    SDL_SetTextureAlphaMod(texture, scaled(255, alpha));
+    SDL_Texture* texture = imageTexture(engine, image->file(), alpha);
     SDL_RenderCopyF(renderer_, texture, nullptr, &area);
   } else if (auto* sprite = dynamic_cast<const Sprite*>(&object)) {
     const SpriteSheet& sheet = sprite->sheet();
     const int index = sprite->sheetFrame() - 1;
     const SDL_Rect source{(index % sheet.columns) * sheet.frameWidth, (index / sheet.columns) * sheet.frameHeight,
                           sheet.frameWidth, sheet.frameHeight};
-    SDL_Texture* texture = imageTexture(engine, sheet.file);
-    SDL_SetTextureAlphaMod(texture, scaled(255, alpha));
+    SDL_Texture* texture = imageTexture(engine, sheet.file, alpha);
     SDL_RenderCopyF(renderer_, texture, &source, &area);
   } else if (auto* rect = dynamic_cast<const Rect*>(&object)) {
     SDL_SetRenderDrawColor(renderer_, rect->fill.r, rect->fill.g, rect->fill.b, scaled(rect->fill.a, alpha));

@@ -1,5 +1,5 @@
 // The asset manifest and its contracts: every file of assets/manifest.txt is
-// built, opens and meets its contract; the layouts of the Parts fit the
+// built, opens and meets its contract; the layouts of the screens fit the
 // 480 x 320 screen with these images; every file name in the game code is in
 // the manifest.
 #include <SDL.h>

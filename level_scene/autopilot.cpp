@@ -1,0 +1,253 @@
+#include "level_scene/autopilot.h"
+
+#include "level_scene/level_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+namespace level_scene {
+
+namespace {
+
+// The bird's flight as a player learns it, in content pixels and seconds.
+constexpr double frameSeconds = 1.0 / engine::Clock::framesPerSecond;
+constexpr double birdRadius = 15;
+constexpr double birdMassKg = 0.3 * std::numbers::pi * 0.5 * 0.5;  // radius 15 px = 0.5 m, density 0.3
+constexpr double gravity = 7.9 * engine::Physics::pixelsPerMetre;
+constexpr double flapLift = 7 / birdMassKg * engine::Physics::pixelsPerMetre;
+
+// Ring edges are 6 px squares at the top and bottom of a ring's front half;
+// the bird's body meets them while they are within its width.
+constexpr double edgeSize = 6;
+constexpr double gateWidth = 4;
+constexpr double gateTopInset = 12, gateBottomInset = 18;
+constexpr double safeRadius = birdRadius + 3;
+constexpr double movingRingStep = 2;
+constexpr double movingRingTurnDown = 280;
+constexpr engine::Point startTouch{240, 160};
+
+// Plans look a stretch of course ahead, at most this many frames; a plan
+// changes the force at most twice.
+constexpr int longestHorizon = 60;
+constexpr double lookAheadDistance = 240;
+constexpr double changeCost = 3;
+constexpr double crashCost = 1000;
+constexpr double missCost = 300;
+// With no ring in reach the bird drifts toward the middle of the next one.
+constexpr double driftCost = 0.02;
+
+bool circleMeetsBox(double cx, double cy, double radius, double left, double top, double right, double bottom) {
+  const double dx = cx - std::clamp(cx, left, right);
+  const double dy = cy - std::clamp(cy, top, bottom);
+  return dx * dx + dy * dy < radius * radius;
+}
+
+// Where a ring will be, a number of frames from now, while it is at the bird.
+struct RingPass {
+  int ring;  // counted within this look-ahead
+  int frame;
+  double left, top, bottom;
+};
+struct Target {
+  double x, y;  // fruit
+};
+
+class Autopilot {
+ public:
+  explicit Autopilot(engine::Engine& engine) : engine_(engine) {}
+
+  void onFrame() {
+    const auto* scene = dynamic_cast<const LevelScene*>(engine_.scenes().current());
+    if (scene != scene_) forget(scene);
+    if (!scene) return;
+    const PlayerView view = scene->playerView();
+    if (view.waitingForStart) return tapToStart();
+    if (!view.playing) {
+      if (holding_) touch(engine::TouchPhase::ended);
+      return;
+    }
+    fly(view);
+  }
+
+ private:
+  void forget(const LevelScene* scene) {
+    scene_ = scene;
+    startPressed_ = holding_ = damped_ = false;
+    lastBirdY_.reset();
+    lastRingLeft_.clear();
+    lastRingTop_.clear();
+  }
+
+  void touch(engine::TouchPhase phase) {
+    engine_.input().queue(engine::TouchEvent{phase, startTouch.x, startTouch.y, 1});
+    holding_ = phase == engine::TouchPhase::began;
+  }
+
+  void tapToStart() {
+    touch(startPressed_ ? engine::TouchPhase::ended : engine::TouchPhase::began);
+    startPressed_ = !startPressed_;
+  }
+
+  void fly(const PlayerView& view) {
+    const double y = view.bird.y;
+    const double velocity = lastBirdY_ ? (y - *lastBirdY_) / frameSeconds : 0;
+    lastBirdY_ = y;
+    int ringCount = 0;
+    const std::vector<RingPass> passes = ringPasses(view, ringCount);
+    const std::vector<Target> fruit = fruitAhead(view);
+
+    // Change the force now only when that beats every plan that waits.
+    const int noChange = horizon_ + 1;
+    double bestNow = std::numeric_limits<double>::max(), bestLater = bestNow;
+    for (int back = 3; back <= noChange; ++back)
+      bestNow = std::min(bestNow, planCost(y, velocity, 2, back, passes, ringCount, fruit));
+    for (int first = 3; first <= noChange; ++first)
+      for (int back = first + 2; back <= noChange + 1; back += 2)
+        bestLater = std::min(bestLater, planCost(y, velocity, first, std::min(back, noChange), passes, ringCount, fruit));
+    if (bestNow + 0.5 < bestLater) {
+      touch(holding_ ? engine::TouchPhase::ended : engine::TouchPhase::began);
+      if (!holding_) damped_ = true;
+    }
+  }
+
+  // One physics step: gravity, the flap force while held, then damping.
+  static void step(double& y, double& velocity, bool lift, bool damped) {
+    velocity += frameSeconds * (gravity - (lift ? flapLift : 0));
+    if (damped) velocity /= 1 + frameSeconds;
+    y += frameSeconds * velocity;
+  }
+
+  // The cost of flipping the force from frame `first` on and back from frame
+  // `back` on. This frame's step keeps the current force, since a touch
+  // queued now arrives with the next frame.
+  double planCost(double y, double velocity, int first, int back, const std::vector<RingPass>& passes, int ringCount,
+                  const std::vector<Target>& fruit) const {
+    double cost = (first <= horizon_ ? changeCost : 0) + (back <= horizon_ ? changeCost : 0);
+    bool lift = holding_, damped = damped_;
+    std::size_t nextPass = 0;
+    std::vector<char> crashed(ringCount, 0), passed(ringCount, 0);
+    std::vector<char> eaten(fruit.size(), 0);
+    for (int frame = 1; frame <= horizon_; ++frame) {
+      if (frame == first || frame == back) {
+        damped = damped || lift;
+        lift = !lift;
+      }
+      step(y, velocity, lift, damped);
+      for (; nextPass < passes.size() && passes[nextPass].frame == frame; ++nextPass) {
+        const RingPass& p = passes[nextPass];
+        const double right = p.left + edgeSize;
+        if (circleMeetsBox(birdX, y, safeRadius, p.left, p.top, right, p.top + edgeSize) ||
+            circleMeetsBox(birdX, y, safeRadius, p.left, p.bottom - edgeSize, right, p.bottom))
+          crashed[p.ring] = 1;
+        if (circleMeetsBox(birdX, y, birdRadius, p.left, p.top + gateTopInset, p.left + gateWidth, p.bottom - gateBottomInset)) {
+          passed[p.ring] = 1;
+          cost += 0.02 * std::abs(y - (p.top + p.bottom) / 2);
+        }
+      }
+      for (std::size_t i = 0; i < fruit.size(); ++i)
+        if (!eaten[i] && std::abs(fruit[i].x - speed_ * frame - birdX) < 8 && std::abs(fruit[i].y - y) < 18) {
+          eaten[i] = 1;
+          cost -= 20;
+        }
+      if (y > engine::Display::contentHeight - birdRadius) cost += 5;
+      if (y < birdRadius) cost += 5;
+      if (passes.empty()) cost += driftCost * std::abs(y - cruiseY_);
+    }
+    for (int ring = 0; ring < ringCount; ++ring) {
+      const bool seen = std::any_of(passes.begin(), passes.end(), [&](const RingPass& p) { return p.ring == ring; });
+      if (crashed[ring]) cost += crashCost;
+      else if (!passed[ring] && seen && ringFullyAhead(passes, ring)) cost += missCost;
+    }
+    return cost;
+  }
+
+  // Whether the look-ahead covers the ring's whole pass, so that a plan can be judged on missing it.
+  bool ringFullyAhead(const std::vector<RingPass>& passes, int ring) const {
+    int last = 0;
+    for (const RingPass& p : passes)
+      if (p.ring == ring) last = std::max(last, p.frame);
+    return last < horizon_;
+  }
+
+  // The frames at which each ring ahead will be at the bird, and where it
+  // will be then, following moving rings as they swing.
+  std::vector<RingPass> ringPasses(const PlayerView& view, int& ringCount) {
+    std::map<int, double> ringLeft, ringTop;
+    std::optional<double> seenSpeed;
+    std::vector<RingPass> passes;
+    for (const RingSighting& ring : view.rings) {
+      ringLeft[ring.index] = ring.left;
+      ringTop[ring.index] = ring.top;
+      if (auto before = lastRingLeft_.find(ring.index); before != lastRingLeft_.end() && !seenSpeed)
+        seenSpeed = before->second - ring.left;
+    }
+    if (seenSpeed && *seenSpeed > 0) speed_ = *seenSpeed;
+    horizon_ = std::min(longestHorizon, int(lookAheadDistance / speed_));
+
+    cruiseY_ = engine::Display::contentHeight / 2;
+    double nearest = std::numeric_limits<double>::max();
+    for (const RingSighting& ring : view.rings)
+      if (ring.left + edgeSize > birdX - safeRadius && ring.left < nearest) {
+        nearest = ring.left;
+        cruiseY_ = (ring.top + ring.bottom) / 2;
+      }
+
+    ringCount = 0;
+    for (const RingSighting& ring : view.rings) {
+      double middle = (ring.top + ring.bottom) / 2;
+      const double half = (ring.bottom - ring.top) / 2;
+      const auto before = lastRingTop_.find(ring.index);
+      const bool moving = before != lastRingTop_.end() && before->second != ring.top;
+      bool up = moving && ring.top < before->second;
+      bool any = false;
+      for (int frame = 1; frame <= horizon_; ++frame) {
+        if (moving) {
+          middle += up ? -movingRingStep : movingRingStep;
+          up = up ? middle > 0 : middle > movingRingTurnDown;
+        }
+        const double left = ring.left - speed_ * frame;
+        if (left + edgeSize > birdX - safeRadius && left < birdX + safeRadius) {
+          passes.push_back({ringCount, frame, left, middle - half, middle + half});
+          any = true;
+        }
+      }
+      if (any) ++ringCount;
+    }
+    std::sort(passes.begin(), passes.end(), [](const RingPass& a, const RingPass& b) { return a.frame < b.frame; });
+    lastRingLeft_ = std::move(ringLeft);
+    lastRingTop_ = std::move(ringTop);
+    return passes;
+  }
+
+  std::vector<Target> fruitAhead(const PlayerView& view) const {
+    std::vector<Target> ahead;
+    for (const engine::Point& f : view.fruit)
+      if (f.x > birdX - birdRadius) ahead.push_back({f.x, f.y});
+    return ahead;
+  }
+
+  engine::Engine& engine_;
+  const LevelScene* scene_ = nullptr;
+  bool startPressed_ = false;
+  bool holding_ = false;
+  bool damped_ = false;
+  double speed_ = startScrollSpeed;
+  int horizon_ = longestHorizon;
+  double cruiseY_ = engine::Display::contentHeight / 2;
+  std::optional<double> lastBirdY_;
+  std::map<int, double> lastRingLeft_, lastRingTop_;
+};
+
+}  // namespace
+
+void installAutopilot(engine::Engine& engine) {
+  auto pilot = std::make_shared<Autopilot>(engine);
+  engine.runtime().addFrameListener([pilot](const engine::FrameEvent&) { pilot->onFrame(); });
+}
+
+}  // namespace level_scene

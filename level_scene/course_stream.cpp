@@ -1,0 +1,232 @@
+#include "level_scene/course_stream.h"
+
+#include "level_scene/level_hud.h"
+
+#include <algorithm>
+
+namespace level_scene {
+
+namespace {
+
+constexpr int booChannel = 12;
+constexpr double movingRingStep = 2;
+constexpr double movingRingTop = 0;
+constexpr double movingRingTurnDown = 280;
+constexpr double movingRingBottom = 320;
+
+int fruitId(int kind) {
+  switch (kind) {
+    case courses::banana: return ids::banana;
+    case courses::strawberry: return ids::strawberry;
+    case courses::apple: return ids::apple;
+    default: return ids::cherries;
+  }
+}
+
+bool isFruit(int kind) { return kind >= courses::banana && kind <= courses::cherries; }
+bool isRingFront(int kind) {
+  return kind == courses::ringFront || kind == courses::movingRingFrontUp || kind == courses::movingRingFrontDown;
+}
+bool isRingBack(int kind) {
+  return kind == courses::ringBack || kind == courses::movingRingBackUp || kind == courses::movingRingBackDown;
+}
+bool isSpeedUp(int kind) { return kind >= courses::speedUp1 && kind <= courses::speedUp3; }
+
+void setMoving(engine::DisplayObject& half, int kind) {
+  if (kind == courses::ringFront || kind == courses::ringBack) return;
+  half.isMoving = true;
+  half.dirUp = kind == courses::movingRingFrontUp || kind == courses::movingRingBackUp;
+}
+
+RectPtr makeSensor(LevelState& state, double left, double top, double w, double h, int id) {
+  RectPtr sensor = state.engine.display().newRect(left, top, w, h);
+  sensor->isVisible = false;
+  sensor->id = id;
+  state.engine.physics().addBody(sensor, engine::BodyType::staticBody, {.isSensor = true});
+  return sensor;
+}
+
+// The two ring edges and the gate at the left edge of a ring's front half.
+void makeRingSensors(LevelState& state, int index, const courses::CourseRow& row, double height) {
+  StreamState& stream = state.stream;
+  stream.topEdgeSensors[index] = makeSensor(state, row.x, row.y, 6, 6, ids::ringEdge);
+  stream.bottomEdgeSensors[index] = makeSensor(state, row.x, row.y + height - 6, 6, 6, ids::ringEdge);
+  RectPtr gate = makeSensor(state, row.x, row.y + 12, 4, height - 30, ids::gateOffset + index);
+  gate->isHit = false;
+  stream.gateSensors[index] = gate;
+}
+
+void giveSensorBody(LevelState& state, const engine::ObjectPtr& object) {
+  state.engine.physics().addBody(object, engine::BodyType::staticBody, {.isSensor = true});
+}
+
+void buildObject(LevelState& state, int index, const courses::CourseRow& row) {
+  auto image = state.engine.display().newImage(std::string(row.image), row.x, row.y);
+  state.stream.courseObjects[index] = image;
+  const LevelLayers& layers = state.layers;
+  const int kind = row.kind;
+
+  if (isRingBack(kind)) {
+    layers.ringBackGroup->insert(image);
+    setMoving(*image, kind);
+  } else if (isRingFront(kind)) {
+    layers.ringFrontGroup->insert(image);
+    setMoving(*image, kind);
+    makeRingSensors(state, index, row, image->height());
+  } else if (isFruit(kind)) {
+    if (!state.pointsMode()) {
+      // Out of sight and out of reach: the bird cannot eat fruit in taps mode.
+      image->isVisible = false;
+      return;
+    }
+    layers.itemGroup->insert(image);
+    image->id = fruitId(kind);
+    image->blockId = index;
+    giveSensorBody(state, image);
+  } else if (isSpeedUp(kind)) {
+    layers.itemGroup->insert(image);
+    image->id = ids::speedUp1 + (kind - courses::speedUp1);
+    image->blockId = index;
+    giveSensorBody(state, image);
+  } else if (kind == courses::cannon) {
+    layers.itemGroup->insert(image);
+    image->id = ids::cannon;
+    image->blockId = index;
+    state.engine.physics().addBody(image, engine::BodyType::staticBody);
+  } else if (kind == courses::cannonBall) {
+    layers.itemGroup->insert(image);
+    image->isVisible = false;
+    image->id = ids::cannonBall;
+    image->blockId = index;
+    image->dirUp = image->y > engine::Display::contentHeight / 2;
+    state.engine.physics().addBody(image, engine::BodyType::staticBody, {.radius = 11});
+  } else if (kind == courses::finishLine) {
+    layers.itemGroup->insert(image);
+    image->id = ids::finishLine;
+    image->blockId = index;
+    giveSensorBody(state, image);
+  }
+  // Any other kind stays a plain image outside every group.
+}
+
+void moveRingSensors(LevelState& state, int index, double dx, double dy) {
+  StreamState& stream = state.stream;
+  for (const RectPtr& sensor : {stream.gateSensors[index], stream.topEdgeSensors[index], stream.bottomEdgeSensors[index]}) {
+    sensor->x += dx;
+    sensor->y += dy;
+  }
+}
+
+// One vertical step of a moving ring half, turning at the top and bottom.
+double stepMovingRing(engine::DisplayObject& half) {
+  if (half.y > movingRingTop && half.dirUp) {
+    half.y -= movingRingStep;
+    if (half.y <= movingRingTop) half.dirUp = false;
+    return -movingRingStep;
+  }
+  if (half.y <= movingRingBottom && !half.dirUp) {
+    half.y += movingRingStep;
+    if (half.y > movingRingTurnDown) half.dirUp = true;
+    return movingRingStep;
+  }
+  return 0;
+}
+
+void applyMissedRing(LevelState& state, engine::DisplayObject& gate) {
+  const bool first = state.engine.device().random(1, 2) == 1;
+  state.engine.audio().play(first ? state.sounds.boo001 : state.sounds.boo02, {.channel = booChannel});
+  RunCounters& run = state.run;
+  run.booCount += 1;
+  if (run.booCount == boosToLose) state.gameOver(false);
+  gate.isHit = true;
+  run.ringStreak = 0;
+  showCrowdRating(state, std::max(run.crowdRating - 1, 0));
+}
+
+void turnCourseOver(LevelState& state) {
+  StreamState& stream = state.stream;
+  removeSegment(state, stream.oldestSegment);
+  stream.firstLiveObject += int(state.course.segments[stream.oldestSegment - 1].size());
+  const int next = stream.newestSegment + 1;
+  buildSegment(state, next);
+  state.engine.trace().event("turnover", {{"segment", next}});
+  stream.oldestSegment += 1;
+  stream.newestSegment += 1;
+  stream.scrolledDistance = 0;
+
+  if (stream.bubblesReady) {
+    const auto& [b1, b2, b3] = stream.bubbles;
+    const double riseTo = b1->y - 330;
+    state.engine.tweens().to(b1, {.x = b1->x - 160, .y = riseTo}, 3450);
+    state.engine.tweens().to(b2, {.x = b2->x - 160, .y = riseTo}, 3300);
+    state.engine.tweens().to(b3, {.x = b3->x - 160, .y = riseTo}, 3700);
+    stream.bubblesReady = false;
+  }
+  state.timers.start(3800, [&state](const engine::TimerEvent&) { resetBubbles(state); });
+}
+
+}  // namespace
+
+void buildSegment(LevelState& state, int segment) {
+  StreamState& stream = state.stream;
+  for (const courses::CourseRow& row : state.course.segments[segment - 1]) {
+    const int index = ++stream.objectTotal;
+    stream.courseObjects.push_back(nullptr);
+    stream.gateSensors.push_back(nullptr);
+    stream.topEdgeSensors.push_back(nullptr);
+    stream.bottomEdgeSensors.push_back(nullptr);
+    buildObject(state, index, row);
+  }
+}
+
+void removeSegment(LevelState& state, int segment) {
+  StreamState& stream = state.stream;
+  const int count = int(state.course.segments[segment - 1].size());
+  for (int index = stream.firstLiveObject; index < stream.firstLiveObject + count; ++index) {
+    stream.courseObjects[index]->removeSelf();
+    stream.courseObjects[index] = nullptr;
+  }
+}
+
+void scrollCourse(LevelState& state) {
+  if (!state.isPlaying) return;
+  StreamState& stream = state.stream;
+  const double speed = stream.scrollSpeed;
+  stream.scrolledDistance += speed;
+
+  const int last = stream.objectTotal;
+  for (int index = stream.firstLiveObject; index <= last; ++index) {
+    engine::DisplayObject& object = *stream.courseObjects[index];
+    object.x -= speed;
+    const RectPtr& gate = stream.gateSensors[index];
+    if (gate) moveRingSensors(state, index, -speed, 0);
+    if (object.isMoving) {
+      const double dy = stepMovingRing(object);
+      if (gate && dy != 0) moveRingSensors(state, index, 0, dy);
+    }
+    if (gate && gate->x < stream.missLine && !gate->isHit) applyMissedRing(state, *gate);
+  }
+
+  if (stream.scrolledDistance >= segmentWidth && stream.newestSegment < state.segmentCount()) turnCourseOver(state);
+}
+
+void resetBubbles(LevelState& state) {
+  const std::array<double, 3> restY{340, 360, 377};
+  for (std::size_t i = 0; i < restY.size(); ++i) {
+    state.stream.bubbles[i]->x = state.engine.device().random(20, 460);
+    state.stream.bubbles[i]->y = restY[i];
+  }
+  state.stream.bubblesReady = true;
+}
+
+void removeRingSensors(LevelState& state) {
+  StreamState& stream = state.stream;
+  for (auto* sensors : {&stream.gateSensors, &stream.topEdgeSensors, &stream.bottomEdgeSensors})
+    for (RectPtr& sensor : *sensors)
+      if (sensor) {
+        sensor->removeSelf();
+        sensor = nullptr;
+      }
+}
+
+}  // namespace level_scene

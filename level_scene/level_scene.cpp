@@ -1,0 +1,151 @@
+#include "level_scene/level_scene.h"
+
+#include "front_end/settings_keys.h"
+#include "level_scene/bird_collisions.h"
+#include "level_scene/bird_flight.h"
+#include "level_scene/course_stream.h"
+
+namespace level_scene {
+
+namespace {
+
+constexpr int musicChannel = 5;
+constexpr double gravityY = 7.9;
+constexpr double resultsDelayMs = 900;
+constexpr int pointsModeBoos = 4;
+constexpr int tapsModeBoos = 7;
+
+}  // namespace
+
+void LevelScene::enter() { state_.game.state.currLevel = state_.level; }
+
+void LevelScene::makeLayers() {
+  engine::Display& display = state_.engine.display();
+  LevelLayers& layers = state_.layers;
+  for (engine::GroupPtr* group : {&layers.sceneGroup, &layers.backGroup, &layers.overlayGroup, &layers.ringBackGroup,
+                                  &layers.itemGroup, &layers.birdGroup, &layers.ringFrontGroup})
+    *group = display.newGroup();
+}
+
+void LevelScene::loadSounds() {
+  engine::Audio& audio = state_.engine.audio();
+  LevelSounds& s = state_.sounds;
+  s.boo02 = audio.loadSound("boo02.wav");
+  s.applause = audio.loadSound("applause1.wav");
+  s.tada = audio.loadSound("tada.wav");
+  s.youLose = audio.loadSound("youlose.wav");
+  s.boo001 = audio.loadSound("boo001.wav");
+  s.whoosh = audio.loadSound("whoosh1.wav");
+  s.coinLoop = audio.loadSound("coinding4_wav.wav");
+  s.levelUp = audio.loadSound("levelup4x_wav.wav");
+  s.chomp = audio.loadSound("birdchompx_wav.wav");
+  s.flapping = audio.loadSound("flappingwings1high4_wav.wav");
+  s.click = audio.loadSound("click2.wav");
+  s.crowdCheer = audio.loadSound("crowdcheer.wav");
+  s.poof = audio.loadSound("poofSound.wav");
+  s.speedBoost = audio.loadSound("speedsound1.wav");
+  s.music = audio.loadSound("sand_and_sun_loop3.wav");
+}
+
+engine::GroupPtr LevelScene::newScene() {
+  makeLayers();
+  engine::Physics& physics = state_.engine.physics();
+  physics.start();
+  physics.pause();
+  physics.setGravity(0, gravityY);
+
+  makeBackdrop(state_);
+  state_.run.booCount = state_.pointsMode() ? pointsModeBoos : tapsModeBoos;
+  makeHud(state_);
+  loadSounds();
+  makeGroundAndSky(state_);
+
+  buildSegment(state_, 1);
+  buildSegment(state_, 2);
+
+  makeBird(state_);
+  state_.playerBird->setCollisionListener([this](engine::CollisionEvent& event) { onBirdCollision(state_, event); });
+  state_.gameOver = [this](bool won) { gameOver(won); };
+
+  startOverlay_ = makeStartOverlay(state_, [this](engine::TouchEvent& event) { startLevel(event); });
+  return state_.layers.sceneGroup;
+}
+
+void LevelScene::startLevel(const engine::TouchEvent& event) {
+  startOverlay_.dim->removeTouchListener(startOverlay_.startListener);
+  // The start touch only starts: its release is not a tap.
+  if (event.phase == engine::TouchPhase::began) state_.engine.input().setFocus(startOverlay_.dim, event.touchId);
+  started_ = true;
+  state_.isPlaying = true;
+  state_.engine.physics().start();
+  for (const engine::ObjectPtr& part : startOverlay_.parts) {
+    part->isVisible = false;
+    part->isHitTestable = false;
+  }
+  if (state_.game.settings.loadNumber(front_end::musicOnKey) == 1)
+    state_.engine.audio().play(state_.sounds.music, {.channel = musicChannel, .loops = -1});
+
+  engine::RuntimeListeners& runtime = state_.engine.runtime();
+  state_.scrollListener = runtime.addFrameListener([this](const engine::FrameEvent&) { scrollCourse(state_); });
+  state_.screenTouchListener =
+      runtime.addTouchListener([this](engine::TouchEvent& touch) { return onScreenTouch(state_, touch); });
+}
+
+void LevelScene::gameOver(bool won) {
+  if (!state_.isPlaying) return;
+  state_.engine.trace().event("gameOver", {{"won", won}});
+  state_.isPlaying = false;
+  if (state_.scrollListener) state_.engine.runtime().removeFrameListener(*state_.scrollListener);
+  state_.scrollListener.reset();
+  stopFlapForce(state_);
+  state_.engine.physics().pause();
+  // The house-ad refresh belongs to a start-up script of its own; under the
+  // shipped one the flag is never set.
+  if (state_.game.state.adIsClicked) state_.game.state.adIsClicked = false;
+  state_.timers.start(resultsDelayMs, [this, won](const engine::TimerEvent&) { results_.showResults(won); });
+}
+
+void LevelScene::unloadMe() {
+  engine::Engine& engine = state_.engine;
+  engine.physics().stop();
+  engine::RuntimeListeners& runtime = engine.runtime();
+  if (state_.screenTouchListener) runtime.removeTouchListener(*state_.screenTouchListener);
+  if (state_.scrollListener) runtime.removeFrameListener(*state_.scrollListener);
+  stopFlapForce(state_);
+
+  const LevelLayers& layers = state_.layers;
+  for (const engine::GroupPtr& group : {layers.backGroup, layers.itemGroup, layers.ringFrontGroup, layers.ringBackGroup})
+    group->removeChildren();
+  removeRingSensors(state_);
+  for (const engine::ObjectPtr& object : state_.stream.courseObjects)
+    if (object) object->removeSelf();
+  for (const engine::ObjectPtr& object : state_.looseObjects) object->removeSelf();
+  for (const engine::GroupPtr& group : {layers.birdGroup, layers.overlayGroup}) group->removeChildren();
+  for (const engine::GroupPtr& group : {layers.backGroup, layers.overlayGroup, layers.ringBackGroup, layers.itemGroup,
+                                        layers.birdGroup, layers.ringFrontGroup})
+    group->removeSelf();
+
+  state_.timers.cancelAll();
+  for (int channel = 0; channel < engine::Audio::numberedChannels; ++channel) engine.audio().stop(channel);
+}
+
+PlayerView LevelScene::playerView() const {
+  PlayerView view;
+  view.waitingForStart = !started_;
+  view.playing = state_.isPlaying;
+  view.bird = {state_.playerBird->x, state_.playerBird->y};
+  const StreamState& stream = state_.stream;
+  for (int index = stream.firstLiveObject; index <= stream.objectTotal; ++index) {
+    const engine::ObjectPtr& object = stream.courseObjects[index];
+    if (!object || !object->isVisible) continue;
+    if (stream.gateSensors[index]) {
+      const double halfH = object->height() / 2;
+      view.rings.push_back({index, object->x - object->width() / 2, object->y - halfH, object->y + halfH});
+    } else if (object->id >= ids::banana && object->id <= ids::cherries) {
+      view.fruit.push_back({object->x, object->y});
+    }
+  }
+  return view;
+}
+
+}  // namespace level_scene

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "courses/course.h"
+#include "engine/engine.h"
+#include "engine/sprite.h"
+#include "front_end/game.h"
+#include "level_scene/scene_timers.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace level_scene {
+
+inline constexpr double startScrollSpeed = 3.25;
+inline constexpr double segmentWidth = 480;
+inline constexpr double birdX = engine::Display::contentWidth / 3;
+inline constexpr int boosToLose = 8;
+inline constexpr int maxCrowdRating = 5;
+inline constexpr int streakForRaise = 5;
+
+// The display groups of a level, bottom to top.
+struct LevelLayers {
+  engine::GroupPtr sceneGroup, backGroup, overlayGroup, ringBackGroup, itemGroup, birdGroup, ringFrontGroup;
+};
+
+struct LevelSounds {
+  engine::SoundHandle boo02, applause, tada, youLose, boo001, whoosh, coinLoop, levelUp, chomp, flapping, click,
+      crowdCheer, poof, speedBoost, music;
+};
+
+// The counters of one run.
+struct RunCounters {
+  int ringBonus = 0;
+  int crowdRating = 1;
+  int ringStreak = 0;
+  int booCount = 0;
+  int fruitScore = 0;
+  int tapCount = 0;
+};
+
+using RectPtr = std::shared_ptr<engine::Rect>;
+
+// The live stretch of the course: objects and ring sensors by object index
+// (index 0 unused), and how far the course has scrolled.
+struct StreamState {
+  std::vector<engine::ObjectPtr> courseObjects{nullptr};
+  std::vector<RectPtr> gateSensors{nullptr}, topEdgeSensors{nullptr}, bottomEdgeSensors{nullptr};
+  int objectTotal = 0;
+  double scrolledDistance = 0;
+  int firstLiveObject = 1;
+  int oldestSegment = 1;
+  int newestSegment = 2;
+  double scrollSpeed = startScrollSpeed;
+  double missLine = engine::Display::contentWidth / 3 - 20;
+  bool bubblesReady = true;
+  std::array<engine::ObjectPtr, 3> bubbles;
+};
+
+// Everything one visit of a level shares between its parts.
+struct LevelState {
+  LevelState(front_end::Game& game, const courses::Course& course)
+      : engine(game.engine), game(game), course(course), level(course.constants.level), timers(game.engine.timers()) {}
+
+  bool pointsMode() const { return game.state.gameMode == 1; }
+  int segmentCount() const { return int(course.segments.size()); }
+
+  engine::Engine& engine;
+  front_end::Game& game;
+  const courses::Course& course;
+  const int level;
+  LevelLayers layers;
+  LevelSounds sounds;
+  SceneTimers timers;
+  RunCounters run;
+  StreamState stream;
+  bool isPlaying = false;
+
+  std::array<std::shared_ptr<engine::Image>, maxCrowdRating + 1> starImages;
+  std::shared_ptr<engine::Text> bonusText, tapsText, flyUpHint;
+  std::shared_ptr<engine::Sprite> playerBird;
+  // Objects the scene keeps outside its groups: the ground and sky, crash
+  // poofs and floating score texts.
+  std::vector<engine::ObjectPtr> looseObjects;
+
+  std::optional<engine::ListenerId> scrollListener, flapListener, screenTouchListener;
+  std::function<void(bool won)> gameOver;
+};
+
+}  // namespace level_scene

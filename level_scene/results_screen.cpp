@@ -1,0 +1,219 @@
+#include "level_scene/results_screen.h"
+
+#include "front_end/options_overlay.h"
+#include "front_end/settings_keys.h"
+#include "level_scene/run_score.h"
+
+#include <string>
+
+namespace level_scene {
+
+namespace {
+
+constexpr int flappingChannel = 1;
+constexpr int musicChannel = 5;
+constexpr int clickChannel = 9;
+constexpr int jingleChannel = 15;
+constexpr int coinChannel = 17;
+constexpr engine::Color white{255, 255, 255, 255};
+constexpr engine::Color green{0, 240, 0, 255};
+constexpr engine::Color black{0, 0, 0, 255};
+constexpr int classicMode = 3;
+constexpr int lastLevel = 12;
+
+const char* helpText =
+    "To achieve the most points you must collect as much fruit as possible and go though as many hoops as possible "
+    "while tapping the screen the LEAST amount of times.";
+
+std::string bestText(long long best) { return best == 1 ? "---" : std::to_string(best); }
+
+}  // namespace
+
+engine::ButtonPtr ResultsScreen::makeButton(const std::string& image, const std::string& pressed, double x, double y,
+                                            std::function<void()> onRelease) {
+  engine::ButtonPtr button = engine::Button::make(
+      state_.engine, {.defaultImage = image, .overImage = pressed, .id = image, .onRelease = std::move(onRelease)});
+  button->x = x;
+  button->y = y;
+  return button;
+}
+
+void ResultsScreen::leaveTo(const std::string& scene) {
+  state_.engine.audio().play(state_.sounds.click, {.channel = clickChannel});
+  state_.engine.audio().stop(coinChannel);
+  state_.engine.scenes().gotoScene(scene);
+}
+
+void ResultsScreen::makeButtons(bool won, long long unlockedLevel) {
+  engine::Engine& engine = state_.engine;
+  front_end::Game& game = state_.game;
+  const engine::SoundHandle click = state_.sounds.click;
+  const int level = state_.level;
+
+  btnLeaderboard_ = makeButton("leaderboardBtn.png", "leaderboardBtnB.png", 320, 44, [&game, click] {
+    game.engine.audio().play(click);
+    game.leaderboard.showLeaderboards("leaderboards");
+  });
+  btnHelp_ = makeButton("questionMark.png", "questionMarkB.png", 410, 200, [&engine, click] {
+    engine.audio().play(click);
+    engine.alerts().show("Helper", helpText, {"Close"}, [](const engine::AlertEvent&) {});
+  });
+  if (won || level < unlockedLevel) {
+    btnNext_ = makeButton("btnNext2.png", "btnNext2B.png", 129, 93, [this, &game, level] {
+      // Level 12 is the last: its Next leads back to the menu.
+      if (game.state.gameMode == classicMode) leaveTo("loadlevelclassic");
+      else if (level >= lastLevel) leaveTo("loadmainmenu");
+      else leaveTo("loadlevel" + std::to_string(level + 1));
+    });
+  } else {
+    btnNext_ = makeButton("btnNextC.png", "btnNextC.png", 129, 93, {});
+  }
+  btnReplay_ = makeButton("btnReplay.png", "btnReplayB.png", 129, 144, [this, &game, level] {
+    leaveTo(game.state.gameMode == classicMode ? "loadlevelclassic" : "loadlevel" + std::to_string(level));
+  });
+  btnMenu_ = makeButton("btnMenu.png", "btnMenuB.png", 129, 198, [this] { leaveTo("loadmainmenu"); });
+  btnMusic_ = makeButton("gameModeTab.png", "gameModeTabB.png", 320, 243, [this, &game, click] {
+    game.engine.audio().play(click);
+    front_end::showOptionsOverlay(game, {.group = state_.layers.overlayGroup,
+                                         .hiddenWhileOpen = {btnMenu_, btnReplay_, btnNext_, btnMusic_, btnLeaderboard_, btnHelp_},
+                                         .musicState = nullptr,
+                                         .click = state_.sounds.click,
+                                         .music = state_.sounds.music});
+  });
+}
+
+void ResultsScreen::showResults(bool won) {
+  engine::Engine& engine = state_.engine;
+  engine::Display& display = engine.display();
+  front_end::SettingsStore& settings = state_.game.settings;
+  const RunCounters& run = state_.run;
+  const bool points = state_.pointsMode();
+  const int level = state_.level;
+
+  const long long unlockedLevel = settings.loadNumber(front_end::unlockedLevelKey);
+  if (won && unlockedLevel <= level) settings.saveValue(front_end::unlockedLevelKey, level + 1);
+  engine.audio().play(won ? state_.sounds.tada : state_.sounds.youLose, {.channel = jingleChannel});
+  auto banner = display.newImage(won ? "gameWon.png" : "gameOver.png", 0, 0);
+  banner->alpha = won ? 1 : 0;
+
+  state_.playerBird->pause();
+  engine.audio().stop(flappingChannel);
+  engine.audio().stop(musicChannel);
+
+  auto backdrop = display.newImage("sky2.png", 0, 0);
+  backdrop->alpha = 0;
+  for (const auto& centred : {backdrop, banner}) {
+    centred->x = engine::Display::contentWidth / 2;
+    centred->y = engine::Display::contentHeight / 2;
+  }
+  engine.tweens().to(banner, {.alpha = 1}, 1000);
+  engine.tweens().to(backdrop, {.alpha = 1}, 5000);
+
+  makeButtons(won, unlockedLevel);
+
+  auto fruitLabel = display.newText("Fruit x Rating : ", 225.6, 110, "Arial", 16);
+  auto fruitValue = display.newText(std::to_string(run.fruitScore * run.crowdRating), 336, 110, "Arial", 16);
+  fruitValue->align = engine::TextAlign::right;
+  auto ringsLabel = display.newText("Rings : ", 225.6, 138, "Arial", 16);
+  ringsLabel->color = white;
+  auto ringsValue = display.newText(std::to_string(run.ringBonus), 288, 138, "Arial", 16);
+  auto totalLabel = display.newText("Total: ", 225.6, 194, "Arial", 16);
+  finalTotalText_ = display.newText("", 288, 194, "Arial", 16);
+  finalTotalText_->color = green;
+  finalTotalText_->isVisible = false;
+  countingTotalText_ = display.newText("---", 288, 194, "Arial", 16);
+  countingTotalText_->color = green;
+  for (const auto& pointsOnly : std::initializer_list<engine::ObjectPtr>{fruitLabel, fruitValue, ringsLabel, ringsValue,
+                                                                           totalLabel, countingTotalText_})
+    pointsOnly->isVisible = points;
+
+  storedBest_ = settings.loadNumber(points ? front_end::pointsBestKey(level) : front_end::tapsBestKey(level));
+  bestScoreLabel_ = display.newText("Best Score: " + bestText(storedBest_), 106, 230, "Arial", 15);
+
+  auto booMessage = display.newText("The crowd gave you too many boo's! Try Again...", 15, 2, "Arial", 20);
+  booMessage->color = black;
+  booMessage->isVisible = false;
+  if (run.booCount >= boosToLose)
+    state_.timers.start(800, [booMessage](const engine::TimerEvent&) { booMessage->isVisible = true; });
+
+  std::vector<engine::ObjectPtr> tapsLines;
+  if (points) {
+    tapsLines.push_back(display.newText("Taps: " + std::to_string(run.tapCount), 225, 166, "Arial", 16));
+    runScore_ = pointsRunScore(run.ringBonus, run.fruitScore, run.crowdRating, run.tapCount,
+                               state_.course.constants.pointsDivisor);
+  } else {
+    tapsLines.push_back(won ? display.newText("Taps: " + std::to_string(run.tapCount), 235, 125, "Arial", 32)
+                            : display.newText("You Lost: No Score", 235, 145, "Arial", 18));
+    tapsLines.push_back(display.newText(won ? "(lower is better)" : "", 235, 185, "Arial", 18));
+    runScore_ = run.tapCount;
+  }
+  engine.trace().event("results", {{"mode", points ? "points" : "taps"},
+                                   {"won", won},
+                                   {"runScore", runScore_},
+                                   {"ringBonus", run.ringBonus},
+                                   {"fruitScore", run.fruitScore},
+                                   {"crowdRating", run.crowdRating},
+                                   {"tapCount", run.tapCount},
+                                   {"booCount", run.booCount}});
+
+  storeNewBest(won);
+
+  const engine::GroupPtr& overlay = state_.layers.overlayGroup;
+  for (const engine::ObjectPtr& part : std::initializer_list<engine::ObjectPtr>{
+           backdrop, banner, btnReplay_, btnMenu_, btnNext_, fruitLabel, fruitValue, ringsLabel, ringsValue, totalLabel,
+           finalTotalText_, countingTotalText_, bestScoreLabel_, btnLeaderboard_, booMessage})
+    overlay->insert(part);
+  for (const engine::ObjectPtr& line : tapsLines) overlay->insert(line);
+  overlay->insert(btnHelp_);
+  overlay->insert(btnMusic_);
+  engine.display().stage()->toFront(*overlay);
+
+  if (points) {
+    state_.timers.start(1000, [this](const engine::TimerEvent&) {
+      totalTimer_ = state_.timers.start(1, [this](const engine::TimerEvent&) { countUpTotal(); }, 0);
+    });
+    state_.timers.start(1000, [this](const engine::TimerEvent&) {
+      state_.engine.audio().play(state_.sounds.coinLoop, {.channel = coinChannel, .loops = -1});
+    });
+  } else {
+    flashBestScore();
+  }
+}
+
+void ResultsScreen::storeNewBest(bool won) {
+  if (!won) return;
+  front_end::Game& game = state_.game;
+  const auto& constants = state_.course.constants;
+  if (state_.pointsMode()) {
+    newBest_ = beatsPointsBest(runScore_, storedBest_);
+    if (!newBest_) return;
+    game.settings.saveValue(front_end::pointsBestKey(state_.level), runScore_);
+    game.leaderboard.submit(std::string(constants.pointsLeaderboardId), runScore_, "");
+  } else {
+    newBest_ = beatsTapsBest(runScore_, storedBest_);
+    if (!newBest_) return;
+    game.settings.saveValue(front_end::tapsBestKey(state_.level), runScore_);
+    game.leaderboard.submit(std::string(constants.tapsLeaderboardId), runScore_, "");
+  }
+}
+
+void ResultsScreen::countUpTotal() {
+  shownTotal_ += countUpStep(runScore_);
+  countingTotalText_->setText(std::to_string(shownTotal_));
+  if (shownTotal_ < runScore_) return;
+  state_.engine.audio().stop(coinChannel);
+  state_.timers.cancel(totalTimer_);
+  countingTotalText_->isVisible = false;
+  finalTotalText_->setText(std::to_string(runScore_));
+  finalTotalText_->isVisible = true;
+  state_.timers.start(300, [this](const engine::TimerEvent&) { flashBestScore(); });
+}
+
+void ResultsScreen::flashBestScore() {
+  if (!newBest_) return;
+  bestScoreLabel_->setText("Best Score: " + std::to_string(runScore_));
+  auto label = bestScoreLabel_;
+  state_.timers.start(300, [label](const engine::TimerEvent&) { label->isVisible = !label->isVisible; }, 12);
+}
+
+}  // namespace level_scene

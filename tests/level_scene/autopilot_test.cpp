@@ -1,0 +1,43 @@
+#include "level_fixture.h"
+
+#include "level_scene/autopilot.h"
+
+namespace {
+
+struct PilotRun {
+  bool won = false;
+  int booCount = 0;
+};
+
+class AutopilotTest : public LevelTest {
+ protected:
+  PilotRun fly(int gameMode, const courses::Course& course) {
+    level_scene::installAutopilot(h.engine());
+    enterLevel(gameMode, course);
+    EXPECT_TRUE(h.runUntilEvent("results", 20000));
+    PilotRun run;
+    const auto results = h.events("results");
+    if (results.empty()) return run;
+    run.won = results[0]["won"];
+    run.booCount = results[0]["booCount"];
+    return run;
+  }
+};
+
+TEST_F(AutopilotTest, FinishesTheFixtureCourseWithoutAMiss) {
+  const PilotRun run = fly(pointsMode, courses::fixtureCourse());
+  EXPECT_TRUE(run.won);
+  EXPECT_EQ(run.booCount, 4);
+}
+
+class AutopilotLevels : public AutopilotTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutopilotLevels, FinishesTheLevelInPointsMode) {
+  const PilotRun run = fly(pointsMode, *courses::courseOfLevel(GetParam()));
+  EXPECT_TRUE(run.won) << "boo count " << run.booCount;
+  EXPECT_LE(run.booCount, 6) << "more than two rings missed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotLevels, ::testing::Range(1, 9));
+
+}  // namespace

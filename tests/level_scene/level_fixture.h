@@ -1,0 +1,55 @@
+#pragma once
+
+#include "courses/courses.h"
+#include "front_end/game.h"
+#include "level_scene/level_scene.h"
+#include "support/game_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+inline constexpr int tapsMode = 0;
+inline constexpr int pointsMode = 1;
+
+// Runs the level scene on a chosen course, under its own scene name, with a
+// game whose mode the test sets.
+class LevelTest : public ::testing::Test {
+ protected:
+  void enterLevel(int gameMode, const courses::Course& course = courses::fixtureCourse()) {
+    game_ = std::make_shared<front_end::Game>(h.engine());
+    game_->state.gameMode = gameMode;
+    h.engine().scenes().registerScene("testlevel", [game = game_, &course](engine::Engine&) {
+      return std::make_unique<level_scene::LevelScene>(*game, course);
+    });
+    h.start("main", "testlevel");
+  }
+
+  level_scene::LevelScene& scene() { return dynamic_cast<level_scene::LevelScene&>(*h.engine().scenes().current()); }
+  const level_scene::LevelState& state() { return scene().state(); }
+  front_end::Game& game() { return *game_; }
+
+  // The start touch, anywhere on the overlay.
+  void startPlay() { h.tap(240, 160); }
+  // Holds the bird near `y` with presses and releases until `done` holds;
+  // false when it did not within `maxFrames`.
+  bool hoverUntil(double y, const std::function<bool()>& done, long maxFrames) {
+    for (long i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      const double birdY = state().playerBird->y;
+      if (!fingerDown_ && birdY > y) h.down(240, 160), fingerDown_ = true;
+      else if (fingerDown_ && birdY < y) h.up(240, 160), fingerDown_ = false;
+      h.runFrames(1);
+    }
+    return done();
+  }
+  void hover(double y, long frames) { hoverUntil(y, [] { return false; }, frames); }
+
+  GameHarness h{7};
+
+ private:
+  bool fingerDown_ = false;
+
+  std::shared_ptr<front_end::Game> game_;
+};
