@@ -143,11 +143,12 @@ int runDesktop(int argc, char** argv, const std::string& startup, const GameHook
     engine.setRenderer(&renderer);
     try {
       hooks.registerGame(engine);
+      engine.runStartup(startup);
     } catch (const std::exception& error) {
+      // A missing or malformed configuration file ends the game here, named.
       std::cerr << "wendrill: " << error.what() << '\n';
       exitStatus = 1;
     }
-    if (exitStatus == 0) engine.runStartup(startup);
 
     WindowInput input(window, engine);
     bool minimised = false;

@@ -117,17 +117,15 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
 
   try {
     hooks.registerGame(engine);
+    for (const std::string& name : options.switches) hooks.headlessSwitches.at(name)(engine);
+    if (!engine.hasStartup(options.startup)) throw std::runtime_error("no start-up script named \"" + options.startup + "\"");
+    if (options.scene) engine.scenes().redirectFirstChange(*options.scene);
+    engine.runStartup(options.startup);
   } catch (const std::exception& error) {
+    // A missing or malformed configuration file ends the run here, named.
     std::cerr << "wendrill-headless: " << error.what() << '\n';
     return 1;
   }
-  for (const std::string& name : options.switches) hooks.headlessSwitches.at(name)(engine);
-  if (!engine.hasStartup(options.startup)) {
-    std::cerr << "wendrill-headless: no start-up script named \"" << options.startup << "\"\n";
-    return 2;
-  }
-  if (options.scene) engine.scenes().redirectFirstChange(*options.scene);
-  engine.runStartup(options.startup);
 
   std::multimap<long, const ScriptCommand*> byFrame;
   for (const ScriptCommand& command : script) byFrame.emplace(command.frame, &command);

@@ -13,7 +13,10 @@ Game::Game(engine::Engine& engine)
       config(engine.device().resourceDirectory() / "wendrill.conf"),
       settings(engine.device().documentsDirectory(), engine.trace()),
       ads(engine.trace()),
-      leaderboard(engine.trace(), engine.device().documentsDirectory() / "leaderboard.sqlite") {}
+      leaderboard(engine.trace(), engine.device().documentsDirectory() / "leaderboard.sqlite") {
+  // A write cut short by a crash or a power cut leaves a temporary file behind.
+  settings.removeLeftovers();
+}
 
 }  // namespace front_end
 

@@ -120,4 +120,16 @@ TEST_F(HeadlessRunTest, AMalformedScriptStopsTheRunBeforeAnythingRuns) {
   EXPECT_NE(text.str().find("line 2"), std::string::npos);
 }
 
+TEST_F(HeadlessRunTest, ABrokenConfigurationFileStopsTheStartNamingFileAndLine) {
+  const fs::path resources = folder_ / "resources";
+  fs::create_directories(resources);
+  std::ofstream(resources / "wendrill.conf") << "# values\nbanner_ad_unit_id = x\nthis line has no equals sign\n";
+  const auto run = runHeadless(folder_, "10 quit\n", "--resources " + resources.string());
+  EXPECT_NE(run.status, 0);
+  std::ifstream out(folder_ / "out.txt");
+  std::stringstream text;
+  text << out.rdbuf();
+  EXPECT_NE(text.str().find((resources / "wendrill.conf").string() + ":3"), std::string::npos) << text.str();
+}
+
 }  // namespace
