@@ -8,6 +8,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace level_scene {
@@ -32,9 +33,10 @@ constexpr double movingRingTurnDown = 280;
 constexpr engine::Point startTouch{240, 160};
 
 // Plans look a stretch of course ahead, at most this many frames; a plan
-// changes the force at most twice.
+// changes the force at most twice. The stretch is long enough that, even
+// boosted, the bird sees the ring after the next one in time to reach both.
 constexpr int longestHorizon = 60;
-constexpr double lookAheadDistance = 240;
+constexpr double lookAheadDistance = 400;
 constexpr double changeCost = 3;
 constexpr double crashCost = 1000;
 constexpr double missCost = 300;
@@ -59,9 +61,9 @@ struct Target {
 
 class Autopilot {
  public:
-  explicit Autopilot(engine::Engine& engine) : engine_(engine) {}
+  Autopilot(engine::Engine& engine, AutopilotHooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
 
-  void onFrame() {
+  void onFrame(long frame) {
     const auto* scene = dynamic_cast<const LevelScene*>(engine_.scenes().current());
     if (scene != scene_) forget(scene);
     if (!scene) return;
@@ -71,7 +73,8 @@ class Autopilot {
       if (holding_) touch(engine::TouchPhase::ended);
       return;
     }
-    fly(view);
+    fly(view, frame);
+    if (hooks_.fingerDown) hooks_.fingerDown(frame, holding_);
   }
 
  private:
@@ -93,12 +96,20 @@ class Autopilot {
     startPressed_ = !startPressed_;
   }
 
-  void fly(const PlayerView& view) {
+  void press(bool down) {
+    if (down == holding_) return;
+    touch(down ? engine::TouchPhase::began : engine::TouchPhase::ended);
+    if (!down) damped_ = true;
+  }
+
+  void fly(const PlayerView& view, long frame) {
     const double y = view.bird.y;
     const double velocity = lastBirdY_ ? (y - *lastBirdY_) / frameSeconds : 0;
     lastBirdY_ = y;
     int ringCount = 0;
     const std::vector<RingPass> passes = ringPasses(view, ringCount);
+    if (hooks_.steer)
+      if (const std::optional<bool> down = hooks_.steer(frame)) return press(*down);
     const std::vector<Target> fruit = fruitAhead(view);
 
     // Change the force now only when that beats every plan that waits.
@@ -109,10 +120,7 @@ class Autopilot {
     for (int first = 3; first <= noChange; ++first)
       for (int back = first + 2; back <= noChange + 1; back += 2)
         bestLater = std::min(bestLater, planCost(y, velocity, first, std::min(back, noChange), passes, ringCount, fruit));
-    if (bestNow + 0.5 < bestLater) {
-      touch(holding_ ? engine::TouchPhase::ended : engine::TouchPhase::began);
-      if (!holding_) damped_ = true;
-    }
+    if (bestNow + 0.5 < bestLater) press(!holding_);
   }
 
   // One physics step: gravity, the flap force while held, then damping.
@@ -232,6 +240,7 @@ class Autopilot {
   }
 
   engine::Engine& engine_;
+  AutopilotHooks hooks_;
   const LevelScene* scene_ = nullptr;
   bool startPressed_ = false;
   bool holding_ = false;
@@ -245,9 +254,9 @@ class Autopilot {
 
 }  // namespace
 
-void installAutopilot(engine::Engine& engine) {
-  auto pilot = std::make_shared<Autopilot>(engine);
-  engine.runtime().addFrameListener([pilot](const engine::FrameEvent&) { pilot->onFrame(); });
+void installAutopilot(engine::Engine& engine, AutopilotHooks hooks) {
+  auto pilot = std::make_shared<Autopilot>(engine, std::move(hooks));
+  engine.runtime().addFrameListener([pilot](const engine::FrameEvent& event) { pilot->onFrame(event.frame); });
 }
 
 }  // namespace level_scene

@@ -2,6 +2,9 @@
 
 #include "engine/engine.h"
 
+#include <functional>
+#include <optional>
+
 namespace level_scene {
 
 // Test tooling, not a game feature: flies whatever course level is on the
@@ -10,6 +13,14 @@ namespace level_scene {
 // through the touch input, like a finger: it taps the start overlay, then
 // steers toward the next ring, or the next fruit when no ring is near.
 // Installed before any scene, its frame listener lasts for the whole run.
-void installAutopilot(engine::Engine& engine);
+//
+// Tools that replay or vary a flight pass hooks: on any frame of play,
+// `steer` may take the finger over (saying whether it is to be down then),
+// and `fingerDown` hears where the finger is after each frame of play.
+struct AutopilotHooks {
+  std::function<std::optional<bool>(long frame)> steer;
+  std::function<void(long frame, bool down)> fingerDown;
+};
+void installAutopilot(engine::Engine& engine, AutopilotHooks hooks = {});
 
 }  // namespace level_scene

@@ -40,4 +40,14 @@ TEST_P(AutopilotLevels, FinishesTheLevelInPointsMode) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutopilotLevels, ::testing::Range(1, 9));
 
+// Taps mode loses at the first missed ring; these are the levels the autopilot flies clean.
+class AutopilotTapsLevels : public AutopilotTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutopilotTapsLevels, FinishesTheLevelInTapsModeWithoutAMiss) {
+  const PilotRun run = fly(tapsMode, *courses::courseOfLevel(GetParam()));
+  EXPECT_TRUE(run.won) << "boo count " << run.booCount;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotTapsLevels, ::testing::Values(1, 2, 3, 4, 8));
+
 }  // namespace
