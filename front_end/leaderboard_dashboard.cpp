@@ -87,6 +87,12 @@ void LeaderboardDashboard::addBoardRow(const LeaderboardEntry& board, const std:
   engine::Display& display = game_.engine.display();
   const double left = panelLeft + 10 + columnWidth * (row / rowsPerColumn);
   const double top = firstRowTop + rowHeight * (row % rowsPerColumn);
+  // Every other row is shaded, so a board's scores read along their row.
+  if (row % 2 == 0) {
+    auto stripe = display.newRect(left - 4, top - 3, columnWidth - 2, rowHeight);
+    stripe->fill = {236, 228, 204, 255};
+    overlay_->insert(stripe);
+  }
   overlay_->insert(display.newText(board.name, left, top, "Arial", rowTextSize));
   for (std::size_t rank = 0; rank < scores.size(); ++rank) {
     const double scoreLeft = left + scoresOffset + scoreSpacing * static_cast<double>(rank);
