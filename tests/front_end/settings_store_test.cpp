@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -152,18 +154,43 @@ TEST_F(SettingsStoreTest, WriteCutShortByAFullDiskKeepsTheOldValue) {
   expectOldValueKept(documents, store, trace);
 }
 
+// Runs `work` in a child process as the user "nobody" when the test runs as
+// root, who may write into read-only folders; returns whether it succeeded.
+bool asUnprivilegedUser(const fs::path& folder, const std::function<bool()>& work) {
+  if (::geteuid() != 0) return work();
+  constexpr uid_t nobody = 65534;
+  // The folders above it must let that user through.
+  for (fs::path above = folder.parent_path(); above != above.root_path(); above = above.parent_path()) {
+    if (fs::status(above).permissions() == fs::perms::owner_all)
+      fs::permissions(above, fs::perms::others_exec, fs::perm_options::add);
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) (void)::chown(entry.path().c_str(), nobody, nobody);
+  if (::chown(folder.c_str(), nobody, nobody) != 0) return false;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool dropped = ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
+    ::_exit(dropped && work() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(SettingsStoreTest, WriteIntoAReadOnlyFolderKeepsTheOldValue) {
   writeText(documents / timesPlayedKey, "5");
-  fs::permissions(documents, fs::perms::owner_read | fs::perms::owner_exec);
-  if (std::ofstream(documents / "probe")) {
-    fs::remove(documents / "probe");
+  const bool keptOldValue = asUnprivilegedUser(documents, [&] {
+    fs::permissions(documents, fs::perms::owner_read | fs::perms::owner_exec);
+    engine::Trace childTrace;
+    childTrace.keepInMemory(true);
+    SettingsStore readOnly(documents, childTrace);
+    readOnly.saveValue(timesPlayedKey, 6);
     fs::permissions(documents, fs::perms::owner_all);
-    GTEST_SKIP() << "this user may write into read-only folders (root); the full-disk case covers the same rule";
-  }
-  store.saveValue(timesPlayedKey, 6);
-  fs::permissions(documents, fs::perms::owner_all);
-
-  expectOldValueKept(documents, store, trace);
+    const bool noWrite = std::none_of(childTrace.events().begin(), childTrace.events().end(),
+                                      [](const auto& event) { return event["ev"] == "write"; });
+    return noWrite && fileText(documents / timesPlayedKey) == "5" &&
+           namesIn(documents) == std::set<std::string>{timesPlayedKey};
+  });
+  EXPECT_TRUE(keptOldValue);
+  EXPECT_EQ(store.loadNumber(timesPlayedKey), 5);
 }
 
 TEST_F(SettingsStoreTest, KeyThatExistsButCannotBeReadReadsOneAndIsLeftAlone) {
