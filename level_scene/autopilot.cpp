@@ -3,11 +3,13 @@
 #include "level_scene/level_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -59,6 +61,30 @@ struct Target {
   double x, y;  // fruit
 };
 
+// The boosts as a player learns them: the extra scroll speed each gives and
+// for how many frames (none: for good), from the frame after it is flown into.
+struct BoostRule {
+  double extra;
+  int lastsFrames;
+};
+constexpr std::array<BoostRule, 3> boostRules{{{0.5, 0}, {3, 60}, {8, 32}}};
+constexpr long boostDelay = 1;
+constexpr std::size_t maxBoostsAhead = 3;
+struct Boost {
+  double left, top, right, bottom;
+  BoostRule rule;
+};
+
+using Heights = std::array<double, longestHorizon + 1>;
+
+// The course ahead for one choice of boosts taken.
+struct Outlook {
+  std::vector<double> scrolled;        // by each frame ahead
+  std::vector<int> boostFirst, boostLast;  // the frames each boost is at the bird
+  std::vector<RingPass> passes;
+  int ringCount = 0;
+};
+
 class Autopilot {
  public:
   Autopilot(engine::Engine& engine, AutopilotHooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
@@ -84,6 +110,8 @@ class Autopilot {
     lastBirdY_.reset();
     lastRingLeft_.clear();
     lastRingTop_.clear();
+    touchedBoosts_.clear();
+    speedEnds_.clear();
   }
 
   void touch(engine::TouchPhase phase) {
@@ -106,8 +134,8 @@ class Autopilot {
     const double y = view.bird.y;
     const double velocity = lastBirdY_ ? (y - *lastBirdY_) / frameSeconds : 0;
     lastBirdY_ = y;
-    int ringCount = 0;
-    const std::vector<RingPass> passes = ringPasses(view, ringCount);
+    watchBoosts(view, frame);
+    foresee(view, frame);
     if (hooks_.steer)
       if (const std::optional<bool> down = hooks_.steer(frame)) return press(*down);
     const std::vector<Target> fruit = fruitAhead(view);
@@ -116,10 +144,10 @@ class Autopilot {
     const int noChange = horizon_ + 1;
     double bestNow = std::numeric_limits<double>::max(), bestLater = bestNow;
     for (int back = 3; back <= noChange; ++back)
-      bestNow = std::min(bestNow, planCost(y, velocity, 2, back, passes, ringCount, fruit));
+      bestNow = std::min(bestNow, planCost(y, velocity, 2, back, fruit));
     for (int first = 3; first <= noChange; ++first)
       for (int back = first + 2; back <= noChange + 1; back += 2)
-        bestLater = std::min(bestLater, planCost(y, velocity, first, std::min(back, noChange), passes, ringCount, fruit));
+        bestLater = std::min(bestLater, planCost(y, velocity, first, std::min(back, noChange), fruit));
     if (bestNow + 0.5 < bestLater) press(!holding_);
   }
 
@@ -130,46 +158,75 @@ class Autopilot {
     y += frameSeconds * velocity;
   }
 
-  // The cost of flipping the force from frame `first` on and back from frame
-  // `back` on. This frame's step keeps the current force, since a touch
-  // queued now arrives with the next frame.
-  double planCost(double y, double velocity, int first, int back, const std::vector<RingPass>& passes, int ringCount,
-                  const std::vector<Target>& fruit) const {
-    double cost = (first <= horizon_ ? changeCost : 0) + (back <= horizon_ ? changeCost : 0);
+  // The bird's height on each frame ahead when the force flips from frame
+  // `first` on and back from frame `back` on. This frame's step keeps the
+  // current force, since a touch queued now arrives with the next frame.
+  Heights heightsOf(double y, double velocity, int first, int back) const {
+    Heights heights{};
+    heights[0] = y;
     bool lift = holding_, damped = damped_;
-    std::size_t nextPass = 0;
-    std::vector<char> crashed(ringCount, 0), passed(ringCount, 0);
-    std::vector<char> eaten(fruit.size(), 0);
     for (int frame = 1; frame <= horizon_; ++frame) {
       if (frame == first || frame == back) {
         damped = damped || lift;
         lift = !lift;
       }
       step(y, velocity, lift, damped);
-      for (; nextPass < passes.size() && passes[nextPass].frame == frame; ++nextPass) {
-        const RingPass& p = passes[nextPass];
+      heights[frame] = y;
+    }
+    return heights;
+  }
+
+  // Which boosts ahead the flight takes, nearest first: each one's contact
+  // depends only on the boosts before it.
+  const Outlook& outlookOf(const Heights& heights) const {
+    unsigned taken = 0;
+    for (std::size_t k = 0; k < boosts_.size(); ++k) {
+      const Outlook& o = outlooks_[taken];
+      const Boost& b = boosts_[k];
+      for (int frame = o.boostFirst[k]; frame <= o.boostLast[k]; ++frame) {
+        const double shift = o.scrolled[frame];
+        if (circleMeetsBox(birdX, heights[frame], birdRadius, b.left - shift, b.top, b.right - shift, b.bottom)) {
+          taken |= 1u << k;
+          break;
+        }
+      }
+    }
+    return outlooks_[taken];
+  }
+
+  double planCost(double y, double velocity, int first, int back, const std::vector<Target>& fruit) const {
+    const Heights heights = heightsOf(y, velocity, first, back);
+    const Outlook& o = outlookOf(heights);
+    double cost = (first <= horizon_ ? changeCost : 0) + (back <= horizon_ ? changeCost : 0);
+    std::vector<char> crashed(o.ringCount, 0), passed(o.ringCount, 0);
+    std::vector<char> eaten(fruit.size(), 0);
+    std::size_t nextPass = 0;
+    for (int frame = 1; frame <= horizon_; ++frame) {
+      const double h = heights[frame];
+      for (; nextPass < o.passes.size() && o.passes[nextPass].frame == frame; ++nextPass) {
+        const RingPass& p = o.passes[nextPass];
         const double right = p.left + edgeSize;
-        if (circleMeetsBox(birdX, y, safeRadius, p.left, p.top, right, p.top + edgeSize) ||
-            circleMeetsBox(birdX, y, safeRadius, p.left, p.bottom - edgeSize, right, p.bottom))
+        if (circleMeetsBox(birdX, h, safeRadius, p.left, p.top, right, p.top + edgeSize) ||
+            circleMeetsBox(birdX, h, safeRadius, p.left, p.bottom - edgeSize, right, p.bottom))
           crashed[p.ring] = 1;
-        if (circleMeetsBox(birdX, y, birdRadius, p.left, p.top + gateTopInset, p.left + gateWidth, p.bottom - gateBottomInset)) {
+        if (circleMeetsBox(birdX, h, birdRadius, p.left, p.top + gateTopInset, p.left + gateWidth, p.bottom - gateBottomInset)) {
           passed[p.ring] = 1;
-          cost += 0.02 * std::abs(y - (p.top + p.bottom) / 2);
+          cost += 0.02 * std::abs(h - (p.top + p.bottom) / 2);
         }
       }
       for (std::size_t i = 0; i < fruit.size(); ++i)
-        if (!eaten[i] && std::abs(fruit[i].x - speed_ * frame - birdX) < 8 && std::abs(fruit[i].y - y) < 18) {
+        if (!eaten[i] && std::abs(fruit[i].x - o.scrolled[frame] - birdX) < 8 && std::abs(fruit[i].y - h) < 18) {
           eaten[i] = 1;
           cost -= 20;
         }
-      if (y > engine::Display::contentHeight - birdRadius) cost += 5;
-      if (y < birdRadius) cost += 5;
-      if (passes.empty()) cost += driftCost * std::abs(y - cruiseY_);
+      if (h > engine::Display::contentHeight - birdRadius) cost += 5;
+      if (h < birdRadius) cost += 5;
+      if (o.passes.empty()) cost += driftCost * std::abs(h - cruiseY_);
     }
-    for (int ring = 0; ring < ringCount; ++ring) {
-      const bool seen = std::any_of(passes.begin(), passes.end(), [&](const RingPass& p) { return p.ring == ring; });
+    for (int ring = 0; ring < o.ringCount; ++ring) {
+      const bool seen = std::any_of(o.passes.begin(), o.passes.end(), [&](const RingPass& p) { return p.ring == ring; });
       if (crashed[ring]) cost += crashCost;
-      else if (!passed[ring] && seen && ringFullyAhead(passes, ring)) cost += missCost;
+      else if (!passed[ring] && seen && ringFullyAhead(o.passes, ring)) cost += missCost;
     }
     return cost;
   }
@@ -182,30 +239,100 @@ class Autopilot {
     return last < horizon_;
   }
 
-  // The frames at which each ring ahead will be at the bird, and where it
-  // will be then, following moving rings as they swing.
-  std::vector<RingPass> ringPasses(const PlayerView& view, int& ringCount) {
-    std::map<int, double> ringLeft, ringTop;
+  // The scroll speed as seen from how far the rings moved since the last frame.
+  void measureSpeed(const PlayerView& view) {
+    std::map<int, double> ringLeft;
     std::optional<double> seenSpeed;
-    std::vector<RingPass> passes;
     for (const RingSighting& ring : view.rings) {
       ringLeft[ring.index] = ring.left;
-      ringTop[ring.index] = ring.top;
       if (auto before = lastRingLeft_.find(ring.index); before != lastRingLeft_.end() && !seenSpeed)
         seenSpeed = before->second - ring.left;
     }
     if (seenSpeed && *seenSpeed > 0) speed_ = *seenSpeed;
-    horizon_ = std::min(longestHorizon, int(lookAheadDistance / speed_));
+    lastRingLeft_ = std::move(ringLeft);
+  }
 
-    cruiseY_ = engine::Display::contentHeight / 2;
+  // Notes when the bird flies into a boost, to know when its extra speed ends.
+  void watchBoosts(const PlayerView& view, long frame) {
+    for (const BoostSighting& b : view.boosts) {
+      if (touchedBoosts_.contains(b.index) ||
+          !circleMeetsBox(birdX, view.bird.y, birdRadius, b.left, b.top, b.right, b.bottom))
+        continue;
+      touchedBoosts_.insert(b.index);
+      const BoostRule& rule = boostRules[std::size_t(b.strength - 1)];
+      if (rule.lastsFrames > 0) speedEnds_.push_back(frame + boostDelay + rule.lastsFrames);
+    }
+    std::erase_if(speedEnds_, [frame](long end) { return end <= frame; });
+  }
+
+  // What lies ahead: the nearest boosts not yet taken and, for each choice of
+  // them taken, how the course scrolls and where the rings pass the bird.
+  void foresee(const PlayerView& view, long frame) {
+    measureSpeed(view);
+    horizon_ = std::min(longestHorizon, int(lookAheadDistance / speed_));
+    boosts_.clear();
+    for (const BoostSighting& b : view.boosts)
+      if (b.right > birdX - birdRadius && !touchedBoosts_.contains(b.index) && boosts_.size() < maxBoostsAhead)
+        boosts_.push_back({b.left, b.top, b.right, b.bottom, boostRules[std::size_t(b.strength - 1)]});
+    std::sort(boosts_.begin(), boosts_.end(), [](const Boost& a, const Boost& b) { return a.left < b.left; });
+    cruiseY_ = cruiseHeight(view);
+    outlooks_.assign(std::size_t(1) << boosts_.size(), {});
+    for (unsigned taken = 0; taken < outlooks_.size(); ++taken) {
+      Outlook& o = outlooks_[taken];
+      scrollAhead(o, taken, frame);
+      ringPasses(view, o);
+    }
+    lastRingTop_.clear();
+    for (const RingSighting& ring : view.rings) lastRingTop_[ring.index] = ring.top;
+  }
+
+  double cruiseHeight(const PlayerView& view) const {
+    double cruise = engine::Display::contentHeight / 2;
     double nearest = std::numeric_limits<double>::max();
     for (const RingSighting& ring : view.rings)
       if (ring.left + edgeSize > birdX - safeRadius && ring.left < nearest) {
         nearest = ring.left;
-        cruiseY_ = (ring.top + ring.bottom) / 2;
+        cruise = (ring.top + ring.bottom) / 2;
       }
+    return cruise;
+  }
 
-    ringCount = 0;
+  // How far the course scrolls by each frame ahead when the boosts in
+  // `taken` are flown into, and when each boost is at the bird.
+  void scrollAhead(Outlook& o, unsigned taken, long now) const {
+    o.scrolled.assign(std::size_t(horizon_) + 1, 0);
+    o.boostFirst.assign(boosts_.size(), 1);
+    o.boostLast.assign(boosts_.size(), 0);
+    std::vector<long> ends = speedEnds_;
+    std::vector<std::pair<long, double>> gains;
+    double speed = speed_;
+    for (int frame = 1; frame <= horizon_; ++frame) {
+      const long at = now + frame;
+      if (std::erase_if(ends, [at](long end) { return end == at; }) > 0) speed = startScrollSpeed;
+      for (const auto& [when, extra] : gains)
+        if (when == at) speed += extra;
+      o.scrolled[std::size_t(frame)] = o.scrolled[std::size_t(frame) - 1] + speed;
+      for (std::size_t k = 0; k < boosts_.size(); ++k) {
+        const Boost& b = boosts_[k];
+        const double shift = o.scrolled[std::size_t(frame)];
+        if (b.left - shift >= birdX + birdRadius || b.right - shift <= birdX - birdRadius) continue;
+        if (o.boostFirst[k] > o.boostLast[k]) {
+          o.boostFirst[k] = frame;
+          if (taken & (1u << k)) {
+            gains.emplace_back(at + boostDelay, b.rule.extra);
+            if (b.rule.lastsFrames > 0) ends.push_back(at + boostDelay + b.rule.lastsFrames);
+          }
+        }
+        o.boostLast[k] = frame;
+      }
+    }
+  }
+
+  // The frames at which each ring ahead will be at the bird, and where it
+  // will be then, following moving rings as they swing.
+  void ringPasses(const PlayerView& view, Outlook& o) const {
+    o.ringCount = 0;
+    o.passes.clear();
     for (const RingSighting& ring : view.rings) {
       double middle = (ring.top + ring.bottom) / 2;
       const double half = (ring.bottom - ring.top) / 2;
@@ -218,18 +345,15 @@ class Autopilot {
           middle += up ? -movingRingStep : movingRingStep;
           up = up ? middle > 0 : middle > movingRingTurnDown;
         }
-        const double left = ring.left - speed_ * frame;
+        const double left = ring.left - o.scrolled[std::size_t(frame)];
         if (left + edgeSize > birdX - safeRadius && left < birdX + safeRadius) {
-          passes.push_back({ringCount, frame, left, middle - half, middle + half});
+          o.passes.push_back({o.ringCount, frame, left, middle - half, middle + half});
           any = true;
         }
       }
-      if (any) ++ringCount;
+      if (any) ++o.ringCount;
     }
-    std::sort(passes.begin(), passes.end(), [](const RingPass& a, const RingPass& b) { return a.frame < b.frame; });
-    lastRingLeft_ = std::move(ringLeft);
-    lastRingTop_ = std::move(ringTop);
-    return passes;
+    std::sort(o.passes.begin(), o.passes.end(), [](const RingPass& a, const RingPass& b) { return a.frame < b.frame; });
   }
 
   std::vector<Target> fruitAhead(const PlayerView& view) const {
@@ -250,6 +374,10 @@ class Autopilot {
   double cruiseY_ = engine::Display::contentHeight / 2;
   std::optional<double> lastBirdY_;
   std::map<int, double> lastRingLeft_, lastRingTop_;
+  std::set<int> touchedBoosts_;
+  std::vector<long> speedEnds_;  // frames on which a strong boost's extra speed ends
+  std::vector<Boost> boosts_;
+  std::vector<Outlook> outlooks_;  // by the set of boosts in `boosts_` taken
 };
 
 }  // namespace

@@ -143,6 +143,10 @@ PlayerView LevelScene::playerView() const {
       view.rings.push_back({index, object->x - object->width() / 2, object->y - halfH, object->y + halfH});
     } else if (object->id >= ids::banana && object->id <= ids::cherries) {
       view.fruit.push_back({object->x, object->y});
+    } else if (object->id >= ids::speedUp1 && object->id <= ids::speedUp3) {
+      const double halfW = object->width() / 2, halfH = object->height() / 2;
+      view.boosts.push_back({index, object->id - ids::speedUp1 + 1, object->x - halfW, object->y - halfH,
+                             object->x + halfW, object->y + halfH});
     }
   }
   return view;

@@ -11,10 +11,15 @@
 namespace level_scene {
 
 // What a player can see of a level: the bird and, ahead of it, the rings
-// (by their front halves) and the fruit.
+// (by their front halves), the fruit and the speed boosts.
 struct RingSighting {
   int index;  // the ring's object index, to follow it from frame to frame
   double left, top, bottom;
+};
+struct BoostSighting {
+  int index;     // the boost's object index
+  int strength;  // 1 to 3, as its picture shows
+  double left, top, right, bottom;
 };
 struct PlayerView {
   bool waitingForStart = false;
@@ -22,6 +27,7 @@ struct PlayerView {
   engine::Point bird;
   std::vector<RingSighting> rings;
   std::vector<engine::Point> fruit;
+  std::vector<BoostSighting> boosts;
 };
 
 // The level scene shared by the course levels: one run of one course.

@@ -48,6 +48,6 @@ TEST_P(AutopilotTapsLevels, FinishesTheLevelInTapsModeWithoutAMiss) {
   EXPECT_TRUE(run.won) << "boo count " << run.booCount;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AutopilotTapsLevels, ::testing::Values(1, 2, 3, 4, 8));
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotTapsLevels, ::testing::Values(1, 2, 3, 4, 5, 8));
 
 }  // namespace
