@@ -29,6 +29,8 @@ constexpr double flapLift = 7 / birdMassKg * engine::Physics::pixelsPerMetre;
 constexpr double edgeSize = 6;
 constexpr double gateWidth = 4;
 constexpr double gateTopInset = 12, gateBottomInset = 18;
+// The ground's top is at 340 and the sky's bottom at -20.
+constexpr double lowestBirdY = 340 - birdRadius, highestBirdY = -20 + birdRadius;
 constexpr double safeRadius = birdRadius + 3;
 constexpr double movingRingStep = 2;
 constexpr double movingRingTurnDown = 280;
@@ -37,11 +39,13 @@ constexpr engine::Point startTouch{240, 160};
 // Plans look a stretch of course ahead, at most this many frames; a plan
 // changes the force at most twice. The stretch is long enough that, even
 // boosted, the bird sees the ring after the next one in time to reach both.
-constexpr int longestHorizon = 60;
+constexpr int longestHorizon = 80;
 constexpr double lookAheadDistance = 400;
 constexpr double changeCost = 3;
 constexpr double crashCost = 1000;
 constexpr double missCost = 300;
+// A ring whose pass runs beyond the look-ahead costs by how far the bird is from its gate.
+constexpr double partialMissCost = 1;
 // With no ring in reach the bird drifts toward the middle of the next one.
 constexpr double driftCost = 0.02;
 
@@ -99,6 +103,7 @@ class Autopilot {
       if (holding_) touch(engine::TouchPhase::ended);
       return;
     }
+    liftStartTouch();
     fly(view, frame);
     if (hooks_.fingerDown) hooks_.fingerDown(frame, holding_);
   }
@@ -122,6 +127,14 @@ class Autopilot {
   void tapToStart() {
     touch(startPressed_ ? engine::TouchPhase::ended : engine::TouchPhase::began);
     startPressed_ = !startPressed_;
+  }
+
+  // The touch that started the level only starts it: lifting it neither
+  // flaps nor glides, so the bird has not flapped yet.
+  void liftStartTouch() {
+    if (!startPressed_) return;
+    startPressed_ = false;
+    if (holding_) touch(engine::TouchPhase::ended);
   }
 
   void press(bool down) {
@@ -151,11 +164,16 @@ class Autopilot {
     if (bestNow + 0.5 < bestLater) press(!holding_);
   }
 
-  // One physics step: gravity, the flap force while held, then damping.
+  // One physics step: gravity, the flap force while held, then damping; the
+  // ground and the sky stop the bird.
   static void step(double& y, double& velocity, bool lift, bool damped) {
     velocity += frameSeconds * (gravity - (lift ? flapLift : 0));
     if (damped) velocity /= 1 + frameSeconds;
     y += frameSeconds * velocity;
+    if (y > lowestBirdY || y < highestBirdY) {
+      y = std::clamp(y, highestBirdY, lowestBirdY);
+      velocity = 0;
+    }
   }
 
   // The bird's height on each frame ahead when the force flips from frame
@@ -227,8 +245,17 @@ class Autopilot {
       const bool seen = std::any_of(o.passes.begin(), o.passes.end(), [&](const RingPass& p) { return p.ring == ring; });
       if (crashed[ring]) cost += crashCost;
       else if (!passed[ring] && seen && ringFullyAhead(o.passes, ring)) cost += missCost;
+      else if (!passed[ring] && seen) cost += partialMissCost * offGate(o.passes, heights, ring);
     }
     return cost;
+  }
+
+  // How far the bird is from a ring's gate on the last frame the look-ahead
+  // sees of it, for a ring that passes the bird beyond the look-ahead.
+  static double offGate(const std::vector<RingPass>& passes, const Heights& heights, int ring) {
+    const auto last = std::find_if(passes.rbegin(), passes.rend(), [ring](const RingPass& p) { return p.ring == ring; });
+    const double h = heights[std::size_t(last->frame)];
+    return std::max({0.0, last->top + gateTopInset - h, h - (last->bottom - gateBottomInset)});
   }
 
   // Whether the look-ahead covers the ring's whole pass, so that a plan can be judged on missing it.

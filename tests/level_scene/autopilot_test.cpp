@@ -40,7 +40,7 @@ TEST_P(AutopilotLevels, FinishesTheLevelInPointsMode) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutopilotLevels, ::testing::Range(1, 9));
 
-// Taps mode loses at the first missed ring; these are the levels the autopilot flies clean.
+// Taps mode loses at the first missed ring or crash; the autopilot flies every level clean.
 class AutopilotTapsLevels : public AutopilotTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AutopilotTapsLevels, FinishesTheLevelInTapsModeWithoutAMiss) {
@@ -48,6 +48,6 @@ TEST_P(AutopilotTapsLevels, FinishesTheLevelInTapsModeWithoutAMiss) {
   EXPECT_TRUE(run.won) << "boo count " << run.booCount;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AutopilotTapsLevels, ::testing::Values(1, 2, 3, 4, 5, 8));
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotTapsLevels, ::testing::Range(1, 9));
 
 }  // namespace
