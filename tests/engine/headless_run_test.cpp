@@ -1,4 +1,5 @@
 #include "engine/script.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -78,12 +79,8 @@ HeadlessRun runHeadless(const fs::path& folder, const std::string& script, const
 
 class HeadlessRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("wendrill-headless-" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  fs::path folder_;
+  TempFolder temp_{"wendrill-headless"};
+  const fs::path folder_ = temp_.path();
 };
 
 TEST_F(HeadlessRunTest, RunsAScriptWritesItsTraceAndScreenshotsAndStopsAtQuit) {

@@ -1,3 +1,4 @@
+#include "support/temp_folder.h"
 #include "engine/ad_service.h"
 #include "engine/config.h"
 #include "engine/leaderboard_service.h"
@@ -18,18 +19,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::UnorderedElementsAre;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "services-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 fs::path writeFile(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
@@ -52,7 +41,7 @@ std::vector<std::string> keysOf(const Json& object) {
 // Configuration file
 
 TEST(ConfigTest, ReadsTrimmedValuesAndSkipsCommentsAndBlankLines) {
-  TempDir temp;
+  TempFolder temp{"services"};
   const Config config(writeFile(temp.path() / "game.conf",
                                 "# comment\n"
                                 "\n"
@@ -96,7 +85,7 @@ TEST(ConfigTest, MalformedLineIsAnErrorNamingFileAndLineButNotTheValue) {
       {"empty key", "\n = secretvalue42\n", ":2:"},
       {"duplicate key", "a = secretvalue42\na = secretvalue42\n", ":2:"},
   };
-  TempDir temp;
+  TempFolder temp{"services"};
   for (const auto& c : cases) {
     const fs::path file = writeFile(temp.path() / "bad.conf", c.text);
     const std::string message = configError([&] { Config{file}; });
@@ -106,7 +95,7 @@ TEST(ConfigTest, MalformedLineIsAnErrorNamingFileAndLineButNotTheValue) {
 }
 
 TEST(ConfigTest, MissingFileAndMissingKeyAreErrorsNamingThem) {
-  TempDir temp;
+  TempFolder temp{"services"};
   const fs::path missing = temp.path() / "absent.conf";
   EXPECT_THAT(configError([&] { Config{missing}; }), HasSubstr(missing.string()));
 
@@ -123,7 +112,7 @@ class LeaderboardTest : public ::testing::Test {
  protected:
   LeaderboardTest() { trace.keepInMemory(true); }
 
-  TempDir temp;
+  TempFolder temp{"services"};
   Trace trace;
 };
 

@@ -1,3 +1,4 @@
+#include "support/temp_folder.h"
 #include "front_end/settings_keys.h"
 #include "front_end/settings_store.h"
 
@@ -19,21 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "settings-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(path_);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::string fileText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -60,7 +46,7 @@ class SettingsStoreTest : public ::testing::Test {
  protected:
   SettingsStoreTest() { trace.keepInMemory(true); }
 
-  TempDir temp;
+  TempFolder temp{"settings"};
   fs::path documents = temp.path() / "documents";
   engine::Trace trace;
   SettingsStore store{documents, trace};

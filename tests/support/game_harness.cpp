@@ -5,15 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
 
 namespace {
-
-std::filesystem::path freshFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "wendrill-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
 
 bool matches(const nlohmann::ordered_json& event, const nlohmann::json& fields) {
   for (const auto& [key, value] : fields.items())
@@ -31,7 +24,7 @@ void collectVisible(const engine::Group& group, std::vector<engine::ObjectPtr>& 
 
 }  // namespace
 
-GameHarness::GameHarness(std::uint64_t seed, std::string environment) : documents_(freshFolder()) {
+GameHarness::GameHarness(std::uint64_t seed, std::string environment) : documents_(folder_.path()) {
   engine::EngineOptions options;
   options.resourceDir = WENDRILL_TEST_RESOURCE_DIR;
   options.documentsDir = documents_;
@@ -41,11 +34,7 @@ GameHarness::GameHarness(std::uint64_t seed, std::string environment) : document
   engine_->trace().keepInMemory(true);
 }
 
-GameHarness::~GameHarness() {
-  engine_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(documents_, ignored);
-}
+GameHarness::~GameHarness() { engine_.reset(); }
 
 void GameHarness::start(const std::string& startup, const std::optional<std::string>& scene) {
   registerGame(*engine_);

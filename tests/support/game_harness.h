@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "support/temp_folder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +58,7 @@ class GameHarness {
   std::shared_ptr<engine::Text> findText(const std::string& text) const;
 
  private:
+  TempFolder folder_;
   std::filesystem::path documents_;
   std::unique_ptr<engine::Engine> engine_;
 };
