@@ -71,15 +71,20 @@ SDL_Texture* Renderer::imageTexture(Engine& engine, const std::string& file, dou
 
 SDL_Texture* Renderer::textTexture(Engine& engine, std::uint64_t key, const std::string& font, int size,
                                    const std::string& text, std::uint32_t color) {
+  // Text is rasterised at the size it covers on the output, so a stretched
+  // or HiDPI window shows it sharp; its place stays in content pixels.
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  const int drawnSize = std::max(1, int(std::lround(size * std::max(scaleX, scaleY))));
   TextTexture& entry = texts_[key];
   entry.used = true;
-  if (entry.texture && entry.text == text && entry.size == size && entry.color == color) return entry.texture;
+  if (entry.texture && entry.text == text && entry.size == drawnSize && entry.color == color) return entry.texture;
   if (entry.texture) SDL_DestroyTexture(entry.texture);
   entry.texture = nullptr;
   entry.text = text;
-  entry.size = size;
+  entry.size = drawnSize;
   entry.color = color;
-  TTF_Font* ttf = engine.fonts().font(font, size);
+  TTF_Font* ttf = engine.fonts().font(font, drawnSize);
   if (!ttf || text.empty()) return nullptr;
   const SDL_Color sdlColor{Uint8(color >> 24), Uint8(color >> 16), Uint8(color >> 8), 255};
   SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), sdlColor);
@@ -181,10 +186,9 @@ void Renderer::drawTextCentred(Engine& engine, std::uint64_t key, const std::str
                                double top, std::uint32_t color) {
   SDL_Texture* texture = textTexture(engine, key, "Arial", size, text, color);
   if (!texture) return;
-  int w = 0, h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const Point measured = engine.fonts().measure("Arial", size, text);
   SDL_SetTextureAlphaMod(texture, 255);
-  const SDL_FRect area{float(centerX - w / 2.0), float(top), float(w), float(h)};
+  const SDL_FRect area{float(centerX - measured.x / 2), float(top), float(measured.x), float(measured.y)};
   SDL_RenderCopyF(renderer_, texture, nullptr, &area);
 }
 
