@@ -1,6 +1,7 @@
 #include "level_scene/autopilot.h"
 
 #include "level_scene/level_scene.h"
+#include "level_scene/ring_geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -24,16 +25,9 @@ constexpr double birdMassKg = 0.3 * std::numbers::pi * 0.5 * 0.5;  // radius 15 
 constexpr double gravity = 7.9 * engine::Physics::pixelsPerMetre;
 constexpr double flapLift = 7 / birdMassKg * engine::Physics::pixelsPerMetre;
 
-// Ring edges are 6 px squares at the top and bottom of a ring's front half;
-// the bird's body meets them while they are within its width.
-constexpr double edgeSize = 6;
-constexpr double gateWidth = 4;
-constexpr double gateTopInset = 12, gateBottomInset = 18;
 // The ground's top is at 340 and the sky's bottom at -20.
 constexpr double lowestBirdY = 340 - birdRadius, highestBirdY = -20 + birdRadius;
 constexpr double safeRadius = birdRadius + 3;
-constexpr double movingRingStep = 2;
-constexpr double movingRingTurnDown = 280;
 constexpr engine::Point startTouch{240, 160};
 
 // Plans look a stretch of course ahead, at most this many frames; a plan
@@ -223,9 +217,9 @@ class Autopilot {
       const double h = heights[frame];
       for (; nextPass < o.passes.size() && o.passes[nextPass].frame == frame; ++nextPass) {
         const RingPass& p = o.passes[nextPass];
-        const double right = p.left + edgeSize;
-        if (circleMeetsBox(birdX, h, safeRadius, p.left, p.top, right, p.top + edgeSize) ||
-            circleMeetsBox(birdX, h, safeRadius, p.left, p.bottom - edgeSize, right, p.bottom))
+        const double right = p.left + ringEdgeSize;
+        if (circleMeetsBox(birdX, h, safeRadius, p.left, p.top, right, p.top + ringEdgeSize) ||
+            circleMeetsBox(birdX, h, safeRadius, p.left, p.bottom - ringEdgeSize, right, p.bottom))
           crashed[p.ring] = 1;
         if (circleMeetsBox(birdX, h, birdRadius, p.left, p.top + gateTopInset, p.left + gateWidth, p.bottom - gateBottomInset)) {
           passed[p.ring] = 1;
@@ -317,7 +311,7 @@ class Autopilot {
     double cruise = engine::Display::contentHeight / 2;
     double nearest = std::numeric_limits<double>::max();
     for (const RingSighting& ring : view.rings)
-      if (ring.left + edgeSize > birdX - safeRadius && ring.left < nearest) {
+      if (ring.left + ringEdgeSize > birdX - safeRadius && ring.left < nearest) {
         nearest = ring.left;
         cruise = (ring.top + ring.bottom) / 2;
       }
@@ -373,7 +367,7 @@ class Autopilot {
           up = up ? middle > 0 : middle > movingRingTurnDown;
         }
         const double left = ring.left - o.scrolled[std::size_t(frame)];
-        if (left + edgeSize > birdX - safeRadius && left < birdX + safeRadius) {
+        if (left + ringEdgeSize > birdX - safeRadius && left < birdX + safeRadius) {
           o.passes.push_back({o.ringCount, frame, left, middle - half, middle + half});
           any = true;
         }

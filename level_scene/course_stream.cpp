@@ -1,6 +1,7 @@
 #include "level_scene/course_stream.h"
 
 #include "level_scene/level_hud.h"
+#include "level_scene/ring_geometry.h"
 
 #include <algorithm>
 
@@ -9,10 +10,6 @@ namespace level_scene {
 namespace {
 
 constexpr int booChannel = 12;
-constexpr double movingRingStep = 2;
-constexpr double movingRingTop = 0;
-constexpr double movingRingTurnDown = 280;
-constexpr double movingRingBottom = 320;
 
 int fruitId(int kind) {
   switch (kind) {
@@ -49,9 +46,11 @@ RectPtr makeSensor(LevelState& state, double left, double top, double w, double 
 // The two ring edges and the gate at the left edge of a ring's front half.
 void makeRingSensors(LevelState& state, int index, const courses::CourseRow& row, double height) {
   StreamState& stream = state.stream;
-  stream.topEdgeSensors[index] = makeSensor(state, row.x, row.y, 6, 6, ids::ringEdge);
-  stream.bottomEdgeSensors[index] = makeSensor(state, row.x, row.y + height - 6, 6, 6, ids::ringEdge);
-  RectPtr gate = makeSensor(state, row.x, row.y + 12, 4, height - 30, ids::gateOffset + index);
+  stream.topEdgeSensors[index] = makeSensor(state, row.x, row.y, ringEdgeSize, ringEdgeSize, ids::ringEdge);
+  stream.bottomEdgeSensors[index] =
+      makeSensor(state, row.x, row.y + height - ringEdgeSize, ringEdgeSize, ringEdgeSize, ids::ringEdge);
+  RectPtr gate = makeSensor(state, row.x, row.y + gateTopInset, gateWidth, height - gateTopInset - gateBottomInset,
+                            ids::gateOffset + index);
   gate->isHit = false;
   stream.gateSensors[index] = gate;
 }

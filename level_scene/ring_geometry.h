@@ -1,0 +1,20 @@
+#pragma once
+
+namespace level_scene {
+
+// The sensors at the left edge of a ring's front half: a 6 px square ring
+// edge at its top and at its bottom, and between them the gate, 4 px wide,
+// from 12 px below the top to 18 px above the bottom.
+inline constexpr double ringEdgeSize = 6;
+inline constexpr double gateWidth = 4;
+inline constexpr double gateTopInset = 12, gateBottomInset = 18;
+
+// A moving ring half steps 2 px a frame, turning down once its centre
+// reaches the top of the screen and up once it passes y 280; from below
+// y 320 going down it stays where it is.
+inline constexpr double movingRingStep = 2;
+inline constexpr double movingRingTop = 0;
+inline constexpr double movingRingTurnDown = 280;
+inline constexpr double movingRingBottom = 320;
+
+}  // namespace level_scene
