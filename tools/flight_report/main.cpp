@@ -4,20 +4,14 @@
 // judging whether the courses can be flown.
 //
 //   wendrill_flight_report [first level] [last level]
-#include "courses/courses.h"
-#include "engine/engine.h"
-#include "front_end/game.h"
-#include "level_scene/autopilot.h"
-#include "level_scene/level_scene.h"
+
+#include "flight_report/autopilot_flight.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace {
 
@@ -47,53 +41,32 @@ int segmentOf(const courses::Course& course, int objectIndex) {
 }
 
 Flight fly(const courses::Course& course, int gameMode) {
-  char folder[] = "/tmp/wendrill-flight-XXXXXX";
-  if (!mkdtemp(folder)) std::exit(1);
-  engine::EngineOptions options;
-  options.documentsDir = folder;
-  options.seed = 11;
   Flight flight;
-  {
-    engine::Engine engine(options);
-    engine.trace().keepInMemory(true);
-    front_end::Game game(engine);
-    game.state.gameMode = gameMode;
-    engine.scenes().registerScene("flight", [&](engine::Engine&) { return std::make_unique<level_scene::LevelScene>(game, course); });
-    level_scene::installAutopilot(engine);
-    engine.scenes().gotoScene("flight");
-    auto* scene = dynamic_cast<level_scene::LevelScene*>(engine.scenes().current());
-
-    std::set<int> hit;
-    std::size_t eventsSeen = 0;
-    for (long frame = 0; frame < 40000; ++frame) {
-      engine.runFrame();
-      const auto& state = scene->state();
-      const auto& events = engine.trace().events();
-      bool booed = false, results = false;
-      for (; eventsSeen < events.size(); ++eventsSeen) {
-        const auto& event = events[eventsSeen];
-        if (event["ev"] == "sound" && (event["file"] == "boo001.wav" || event["file"] == "boo02.wav")) booed = true;
-        if (event["ev"] == "sound" && event["file"] == "whoosh1.wav") ++flight.passed;
-        if (event["ev"] == "results") {
-          results = true;
-          flight.won = event["won"];
-          flight.score = event["runScore"];
-          flight.taps = event["tapCount"];
-        }
+  AutopilotFlight pilot(course, gameMode);
+  std::size_t eventsSeen = 0;
+  for (long frame = 0; frame < 40000; ++frame) {
+    pilot.engine().runFrame();
+    const auto& state = pilot.state();
+    const auto& events = pilot.engine().trace().events();
+    bool booed = false, results = false;
+    for (; eventsSeen < events.size(); ++eventsSeen) {
+      const auto& event = events[eventsSeen];
+      if (event["ev"] == "sound" && (event["file"] == "boo001.wav" || event["file"] == "boo02.wav")) booed = true;
+      if (event["ev"] == "sound" && event["file"] == "whoosh1.wav") ++flight.passed;
+      if (event["ev"] == "results") {
+        results = true;
+        flight.won = event["won"];
+        flight.score = event["runScore"];
+        flight.taps = event["tapCount"];
       }
-      for (int n = 1; n <= state.stream.objectTotal; ++n) {
-        const auto& gate = state.stream.gateSensors[std::size_t(n)];
-        if (!gate || !gate->isHit || hit.count(n)) continue;
-        hit.insert(n);
-        if (booed && gate->x < state.stream.missLine) {
-          const auto bounds = gate->stageBounds();
-          flight.misses.push_back({segmentOf(course, n), n, bounds.top, bounds.bottom, state.playerBird->y});
-        }
-      }
-      if (results) break;
     }
+    for (const auto& judged : pilot.judgeNewGates(booed)) {
+      if (judged.passed) continue;
+      const auto bounds = state.stream.gateSensors[std::size_t(judged.ring)]->stageBounds();
+      flight.misses.push_back({segmentOf(course, judged.ring), judged.ring, bounds.top, bounds.bottom, state.playerBird->y});
+    }
+    if (results) break;
   }
-  std::filesystem::remove_all(folder);
   return flight;
 }
 

@@ -8,25 +8,20 @@
 // and how many of the following rings pass after it.
 //
 //   wendrill_pass_search level points|taps [ring] [window frames] [grid frames] [rings after]
-#include "courses/courses.h"
-#include "engine/engine.h"
-#include "front_end/game.h"
-#include "level_scene/autopilot.h"
-#include "level_scene/level_scene.h"
+
+#include "flight_report/autopilot_flight.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace {
 
@@ -60,58 +55,41 @@ int ringAtBird(const level_scene::LevelState& state) {
 // `ringsAfter` rings after the target are judged or one of them fails.
 Flight fly(const courses::Course& course, int gameMode, int target, int ringsAfter,
            std::function<std::optional<bool>(long)> steer) {
-  char folder[] = "/tmp/wendrill-search-XXXXXX";
-  if (!mkdtemp(folder)) std::exit(1);
-  engine::EngineOptions options;
-  options.documentsDir = folder;
-  options.seed = 11;
   Flight flight;
   flight.target = target;
-  {
-    engine::Engine engine(options);
-    front_end::Game game(engine);
-    game.state.gameMode = gameMode;
-    engine.scenes().registerScene("flight", [&](engine::Engine&) { return std::make_unique<level_scene::LevelScene>(game, course); });
-    level_scene::installAutopilot(engine, {.steer = std::move(steer), .fingerDown = [&](long frame, bool down) { flight.finger[frame] = down; }});
-    engine.scenes().gotoScene("flight");
-    auto* scene = dynamic_cast<level_scene::LevelScene*>(engine.scenes().current());
-    const auto& state = scene->state();
-    std::vector<char> judged(course.segments.size() * courses::segmentSlots + 2, 0);
-    int boos = 0, after = -1;
-    for (long frame = 0; frame < frameLimit; ++frame) {
-      const long now = engine.clock().frame();
-      engine.runFrame();
-      const bool booed = state.run.booCount > boos;
-      boos = state.run.booCount;
-      bool failed = false;
-      for (int n = state.stream.firstLiveObject; n <= state.stream.objectTotal; ++n) {
-        const auto& gate = state.stream.gateSensors[std::size_t(n)];
-        if (!gate || !gate->isHit || judged[std::size_t(n)]) continue;
-        judged[std::size_t(n)] = 1;
-        const bool passed = !(booed && gate->x < state.stream.missLine);
-        if (flight.target == 0 && !passed) flight.target = n;
-        if (n == flight.target) {
-          flight.targetFrame = now, flight.targetPassed = passed, flight.birdYAtTarget = state.playerBird->y;
-          after = passed ? 0 : -1;
-          if (!passed) failed = true;
-        } else if (flight.targetFrame >= 0 && n > flight.target && after >= 0) {
-          if (passed) ++after;
-          else failed = true;
-        }
+  AutopilotFlight pilot(course, gameMode,
+                        {.steer = std::move(steer), .fingerDown = [&](long frame, bool down) { flight.finger[frame] = down; }});
+  engine::Engine& engine = pilot.engine();
+  const auto& state = pilot.state();
+  int boos = 0, after = -1;
+  for (long frame = 0; frame < frameLimit; ++frame) {
+    const long now = engine.clock().frame();
+    engine.runFrame();
+    const bool booed = state.run.booCount > boos;
+    boos = state.run.booCount;
+    bool failed = false;
+    for (const auto& [n, passed] : pilot.judgeNewGates(booed)) {
+      if (flight.target == 0 && !passed) flight.target = n;
+      if (n == flight.target) {
+        flight.targetFrame = now, flight.targetPassed = passed, flight.birdYAtTarget = state.playerBird->y;
+        after = passed ? 0 : -1;
+        if (!passed) failed = true;
+      } else if (flight.targetFrame >= 0 && n > flight.target && after >= 0) {
+        if (passed) ++after;
+        else failed = true;
       }
-      const bool over = !flight.finger.empty() && !state.isPlaying;
-      if (over) {
-        flight.crashed = !state.playerBird->isVisible;
-        if (flight.targetFrame < 0 && flight.crashed) {
-          if (flight.target == 0) flight.target = ringAtBird(state);
-          if (flight.target == ringAtBird(state)) flight.targetFrame = now, flight.birdYAtTarget = state.playerBird->y;
-        }
-      }
-      flight.ringsAfter = std::max(after, 0);
-      if (failed || over || (after >= ringsAfter)) break;
     }
+    const bool over = !flight.finger.empty() && !state.isPlaying;
+    if (over) {
+      flight.crashed = !state.playerBird->isVisible;
+      if (flight.targetFrame < 0 && flight.crashed) {
+        if (flight.target == 0) flight.target = ringAtBird(state);
+        if (flight.target == ringAtBird(state)) flight.targetFrame = now, flight.birdYAtTarget = state.playerBird->y;
+      }
+    }
+    flight.ringsAfter = std::max(after, 0);
+    if (failed || over || (after >= ringsAfter)) break;
   }
-  std::filesystem::remove_all(folder);
   return flight;
 }
 

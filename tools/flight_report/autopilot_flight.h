@@ -1,0 +1,72 @@
+// One level flown by the autopilot on an engine of its own, in a fresh
+// documents folder, and the judging of its rings; shared by the flight tools.
+#pragma once
+
+#include "courses/courses.h"
+#include "engine/engine.h"
+#include "front_end/game.h"
+#include "level_scene/autopilot.h"
+#include "level_scene/level_scene.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+
+class AutopilotFlight {
+ public:
+  AutopilotFlight(const courses::Course& course, int gameMode, level_scene::AutopilotHooks hooks = {}) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wendrill-flight-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::exit(1);
+    folder_ = pattern;
+    engine::EngineOptions options;
+    options.documentsDir = folder_;
+    options.seed = 11;
+    engine_ = std::make_unique<engine::Engine>(options);
+    engine_->trace().keepInMemory(true);
+    game_ = std::make_unique<front_end::Game>(*engine_);
+    game_->state.gameMode = gameMode;
+    engine_->scenes().registerScene(
+        "flight", [this, &course](engine::Engine&) { return std::make_unique<level_scene::LevelScene>(*game_, course); });
+    level_scene::installAutopilot(*engine_, std::move(hooks));
+    engine_->scenes().gotoScene("flight");
+    scene_ = dynamic_cast<level_scene::LevelScene*>(engine_->scenes().current());
+  }
+  ~AutopilotFlight() {
+    engine_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+  AutopilotFlight(const AutopilotFlight&) = delete;
+  AutopilotFlight& operator=(const AutopilotFlight&) = delete;
+
+  engine::Engine& engine() { return *engine_; }
+  const level_scene::LevelState& state() const { return scene_->state(); }
+
+  struct Judgement {
+    int ring;  // object index of the ring's front half
+    bool passed;
+  };
+  // The rings whose gates were judged since the last call: missed when a boo
+  // came this frame and the gate is behind the miss line, passed otherwise.
+  std::vector<Judgement> judgeNewGates(bool booed) {
+    std::vector<Judgement> judged;
+    const auto& stream = state().stream;
+    for (int n = 1; n <= stream.objectTotal; ++n) {
+      const auto& gate = stream.gateSensors[std::size_t(n)];
+      if (!gate || !gate->isHit || !judged_.insert(n).second) continue;
+      judged.push_back({n, !(booed && gate->x < stream.missLine)});
+    }
+    return judged;
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<front_end::Game> game_;
+  level_scene::LevelScene* scene_ = nullptr;
+  std::set<int> judged_;
+};
