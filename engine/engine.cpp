@@ -34,11 +34,10 @@ Engine::Engine(EngineOptions options)
       input_(display_, runtime_, alerts_),
       device_(trace_, deviceOptions(options_)),
       scenes_(*this) {
-  const HandlerHook hook{&Engine::afterHandler, this};
-  timers_.setHandlerHook(hook);
-  tweens_.setHandlerHook(hook);
-  alerts_.setHandlerHook(hook);
-  input_.setHandlerHook(hook);
+  timers_.setHandlerHook(handlerHook_);
+  tweens_.setHandlerHook(handlerHook_);
+  alerts_.setHandlerHook(handlerHook_);
+  input_.setHandlerHook(handlerHook_);
   display_.stage()->insert(scenes_.view());
 }
 
@@ -99,7 +98,7 @@ void Engine::runFrame() {
   timers_.fireDue();
   tweens_.step();
   FrameEvent frameEvent{clock_.timeMs(), clock_.frame()};
-  runtime_.frame.call(frameEvent, [] {}, HandlerHook{&Engine::afterHandler, this});
+  runtime_.frame.call(frameEvent, [] {}, handlerHook_);
   deliverCollisions(physics_.step());
   inFrame_ = false;
   if (renderer_) renderer_->draw(*this);

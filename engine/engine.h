@@ -101,6 +101,7 @@ class Engine {
   SceneManager scenes_;
   std::map<std::string, StartupScript> startups_;
   Renderer* renderer_ = nullptr;
+  const HandlerHook handlerHook_{&Engine::afterHandler, this};
   bool inFrame_ = false;
   Owner owner_ = startupOwner;
 };

@@ -60,8 +60,8 @@ void Input::deliverToAlert(const TouchEvent& event) {
 
 void Input::deliverTouch(TouchEvent event) {
   if (!multitouch_) {
-    if (event.phase == TouchPhase::began && activeTouch_ && *activeTouch_ != event.touchId) return;
-    if (event.phase != TouchPhase::began && activeTouch_ && *activeTouch_ != event.touchId) return;
+    // While one finger is down, every other finger is ignored.
+    if (activeTouch_ && *activeTouch_ != event.touchId) return;
     if (event.phase == TouchPhase::began) activeTouch_ = event.touchId;
     if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) activeTouch_.reset();
   }
