@@ -1,5 +1,5 @@
 #include "engine/headless_runner.h"
-#include "front_end/game.h"
+#include "composition_root/register_game.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ad_service.h"
-#include "engine/app_setup.h"
 #include "engine/config.h"
 #include "engine/leaderboard_service.h"
 #include "front_end/settings_store.h"
@@ -40,9 +39,3 @@ struct Game {
 };
 
 }  // namespace front_end
-
-// Registers every scene and start-up script of the game with the engine.
-void registerGame(engine::Engine& engine);
-
-// The game as the executables see it.
-engine::GameHooks gameHooks();

@@ -1,6 +1,6 @@
 #include "support/game_harness.h"
 
-#include "front_end/game.h"
+#include "composition_root/register_game.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,0 +1,22 @@
+#include "composition_root/register_game.h"
+
+#include "engine/engine.h"
+#include "front_end/front_end_scenes.h"
+#include "front_end/game.h"
+#include "level_scene/level_scenes.h"
+
+#include <memory>
+
+void registerGame(engine::Engine& engine) {
+  // The game lives as long as the scene factories and start-up scripts that share it.
+  auto game = std::make_shared<front_end::Game>(engine);
+  front_end::registerFrontEnd(engine, game);
+  level_scene::registerLevelScenes(engine, game);
+}
+
+engine::GameHooks gameHooks() {
+  engine::GameHooks hooks;
+  hooks.registerGame = registerGame;
+  level_scene::addHeadlessSwitches(hooks);
+  return hooks;
+}
