@@ -44,6 +44,11 @@ struct LevelConstants {
   std::string_view pointsLeaderboardId;
   std::string_view tapsLeaderboardId;
   int pointsDivisor;
+  // Levels 9 to 12: cannon balls fire, crashes poof on channel 3, missed
+  // rings are logged to the console.
+  bool cannonLevel = false;
+  // Levels 11 and 12: kind 99 is a hidden stage marker, kind 90 the finish.
+  bool joinedCourse = false;
 };
 
 constexpr int segmentSlots = 20;

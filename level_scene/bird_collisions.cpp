@@ -11,6 +11,7 @@ namespace level_scene {
 namespace {
 
 constexpr int poofChannel = 6;
+constexpr int cannonLevelPoofChannel = 3;
 constexpr int boostChannel = 12;
 constexpr int whooshChannel = 11;
 constexpr int applauseChannel = 13;
@@ -54,7 +55,8 @@ void crashEffect(LevelState& state) {
   poof->x = bird.x + 5;
   poof->y = bird.y - 3;
   state.looseObjects.push_back(poof);
-  state.engine.audio().play(state.sounds.poof, {.channel = poofChannel});
+  state.engine.audio().play(state.sounds.poof,
+                            {.channel = state.cannonLevel() ? cannonLevelPoofChannel : poofChannel});
   state.timers.start(400, [&state, poof](const engine::TimerEvent&) { state.engine.tweens().to(poof, {.alpha = 0}, 1000); });
   state.gameOver(false);
 }
@@ -121,7 +123,8 @@ void dispatch(LevelState& state, const engine::ObjectPtr& other, int die) {
   } else if (id == ids::cannonBall || id == ids::cannon) {
     later(state, rowDelayMs, [&state] { crashEffect(state); });
   } else if (id == ids::stageMarker) {
-    later(state, rowDelayMs, [&state] {
+    later(state, rowDelayMs, [&state, marker = other->blockId] {
+      state.engine.trace().event("stage", {{"segment", segmentOfObject(state, marker)}});
       cheerAndEat(state);
       state.stream.scrollSpeed = startScrollSpeed;
     });

@@ -4,12 +4,16 @@
 #include "level_scene/ring_geometry.h"
 
 #include <algorithm>
+#include <string>
 
 namespace level_scene {
 
 namespace {
 
 constexpr int booChannel = 12;
+constexpr double firingLine = 340;
+constexpr int firstBoomChannel = 6;
+constexpr int lastBoomChannel = 8;
 
 int fruitId(int kind) {
   switch (kind) {
@@ -99,13 +103,28 @@ void buildObject(LevelState& state, int index, const courses::CourseRow& row) {
     image->blockId = index;
     image->dirUp = image->y > engine::Display::contentHeight / 2;
     state.engine.physics().addBody(image, engine::BodyType::staticBody, {.radius = 11});
-  } else if (kind == courses::finishLine) {
+  } else if (kind == courses::finishLine || (kind == courses::finalFinishLine && state.joinedCourse())) {
+    // In a joined course every finish line but the last is a hidden stage marker.
+    const bool stageMarker = kind == courses::finishLine && state.joinedCourse();
     layers.itemGroup->insert(image);
-    image->id = ids::finishLine;
+    image->id = stageMarker ? ids::stageMarker : ids::finishLine;
     image->blockId = index;
     giveSensorBody(state, image);
+    if (stageMarker) image->isVisible = false;
   }
   // Any other kind stays a plain image outside every group.
+}
+
+// A fired ball flies on; a waiting one fires once its centre passes the firing line.
+void stepCannonBall(LevelState& state, engine::DisplayObject& ball) {
+  StreamState& stream = state.stream;
+  if (ball.isVisible) {
+    ball.y += ball.dirUp ? -stream.cannonBallSpeed : stream.cannonBallSpeed;
+  } else if (ball.x < firingLine) {
+    state.engine.audio().play(state.sounds.cannonBoom, {.channel = stream.boomChannel});
+    stream.boomChannel = stream.boomChannel == lastBoomChannel ? firstBoomChannel : stream.boomChannel + 1;
+    ball.isVisible = true;
+  }
 }
 
 void moveRingSensors(LevelState& state, int index, double dx, double dy) {
@@ -132,10 +151,13 @@ double stepMovingRing(engine::DisplayObject& half) {
 }
 
 void applyMissedRing(LevelState& state, engine::DisplayObject& gate) {
+  const bool logged = state.cannonLevel();
+  if (logged) state.engine.device().console("elemCount = " + std::to_string(state.stream.objectTotal));
   const bool first = state.engine.device().random(1, 2) == 1;
   state.engine.audio().play(first ? state.sounds.boo001 : state.sounds.boo02, {.channel = booChannel});
   RunCounters& run = state.run;
   run.booCount += 1;
+  if (logged) state.engine.device().console("boos = " + std::to_string(run.booCount));
   if (run.booCount == boosToLose) state.gameOver(false);
   gate.isHit = true;
   run.ringStreak = 0;
@@ -194,9 +216,11 @@ void scrollCourse(LevelState& state) {
   stream.scrolledDistance += speed;
 
   const int last = stream.objectTotal;
+  const bool firesCannonBalls = state.cannonLevel();
   for (int index = stream.firstLiveObject; index <= last; ++index) {
     engine::DisplayObject& object = *stream.courseObjects[index];
     object.x -= speed;
+    if (object.id == ids::cannonBall && firesCannonBalls) stepCannonBall(state, object);
     const RectPtr& gate = stream.gateSensors[index];
     if (gate) moveRingSensors(state, index, -speed, 0);
     if (object.isMoving) {
@@ -207,6 +231,13 @@ void scrollCourse(LevelState& state) {
   }
 
   if (stream.scrolledDistance >= segmentWidth && stream.newestSegment < state.segmentCount()) turnCourseOver(state);
+}
+
+int segmentOfObject(const LevelState& state, int index) {
+  int segment = 0;
+  for (int built = 0; built < index && segment < state.segmentCount(); ++segment)
+    built += int(state.course.segments[segment].size());
+  return segment;
 }
 
 void resetBubbles(LevelState& state) {

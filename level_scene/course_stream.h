@@ -28,9 +28,12 @@ inline constexpr int speedUp3 = 2002;
 void buildSegment(LevelState& state, int segment);
 // Removes the objects of the oldest live segment; its ring sensors stay.
 void removeSegment(LevelState& state, int segment);
-// One frame of play: scrolls the live objects, bounces the moving rings,
-// counts missed rings and turns the course over every 480 pixels.
+// One frame of play: scrolls the live objects, fires and flies the cannon
+// balls (levels 9 to 12), bounces the moving rings, counts missed rings and
+// turns the course over every 480 pixels.
 void scrollCourse(LevelState& state);
+// The segment (from 1) in which the object of this index is built.
+int segmentOfObject(const LevelState& state, int index);
 // Puts the three bubbles back below the screen at new random places.
 void resetBubbles(LevelState& state);
 // Removes every ring sensor built during the run, those of removed segments too.

@@ -45,6 +45,7 @@ void LevelScene::loadSounds() {
   s.poof = audio.loadSound("poofSound.wav");
   s.speedBoost = audio.loadSound("speedsound1.wav");
   s.music = audio.loadSound("sand_and_sun_loop3.wav");
+  if (state_.cannonLevel()) s.cannonBoom = audio.loadSound("cannonBoom.wav");
 }
 
 engine::GroupPtr LevelScene::newScene() {

@@ -28,7 +28,7 @@ struct LevelLayers {
 
 struct LevelSounds {
   engine::SoundHandle boo02, applause, tada, youLose, boo001, whoosh, coinLoop, levelUp, chomp, flapping, click,
-      crowdCheer, poof, speedBoost, music;
+      crowdCheer, poof, speedBoost, music, cannonBoom;
 };
 
 // The counters of one run.
@@ -54,6 +54,8 @@ struct StreamState {
   int oldestSegment = 1;
   int newestSegment = 2;
   double scrollSpeed = startScrollSpeed;
+  int boomChannel = 6;         // channel of the next cannon boom: 6, 7, 8, 6, ...
+  double cannonBallSpeed = 3;  // vertical pixels a fired ball moves each frame
   double missLine = engine::Display::contentWidth / 3 - 20;
   bool bubblesReady = true;
   std::array<engine::ObjectPtr, 3> bubbles;
@@ -65,6 +67,8 @@ struct LevelState {
       : engine(game.engine), game(game), course(course), level(course.constants.level), timers(game.engine.timers()) {}
 
   bool pointsMode() const { return game.state.gameMode == 1; }
+  bool cannonLevel() const { return course.constants.cannonLevel; }
+  bool joinedCourse() const { return course.constants.joinedCourse; }
   int segmentCount() const { return int(course.segments.size()); }
 
   engine::Engine& engine;
