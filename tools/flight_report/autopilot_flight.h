@@ -1,5 +1,6 @@
 // One level flown by the autopilot on an engine of its own, in a fresh
-// documents folder, and the judging of its rings; shared by the flight tools.
+// documents folder, the judging of its rings, and a stopwatch on the
+// autopilot's own work; shared by the flight tools and the benchmarks.
 #pragma once
 
 #include "courses/courses.h"
@@ -8,6 +9,7 @@
 #include "level_scene/autopilot.h"
 #include "level_scene/level_scene.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -32,7 +34,11 @@ class AutopilotFlight {
     game_->state.gameMode = gameMode;
     engine_->scenes().registerScene(
         "flight", [this, &course](engine::Engine&) { return std::make_unique<level_scene::LevelScene>(*game_, course); });
+    // Two listeners around the autopilot's own time its work in each frame.
+    engine::RuntimeListeners& runtime = engine_->runtime();
+    runtime.addFrameListener([this](const engine::FrameEvent&) { pilotStart_ = Stopwatch::now(); });
     level_scene::installAutopilot(*engine_, std::move(hooks));
+    runtime.addFrameListener([this](const engine::FrameEvent&) { pilotTime_ += Stopwatch::now() - pilotStart_; });
     engine_->scenes().gotoScene("flight");
     scene_ = dynamic_cast<level_scene::LevelScene*>(engine_->scenes().current());
   }
@@ -45,6 +51,10 @@ class AutopilotFlight {
 
   engine::Engine& engine() { return *engine_; }
   const level_scene::LevelState& state() const { return scene_->state(); }
+
+  // The wall-clock time the autopilot has spent deciding, over all frames so far.
+  using Stopwatch = std::chrono::steady_clock;
+  Stopwatch::duration pilotTime() const { return pilotTime_; }
 
   struct Judgement {
     int ring;  // object index of the ring's front half
@@ -69,4 +79,6 @@ class AutopilotFlight {
   std::unique_ptr<front_end::Game> game_;
   level_scene::LevelScene* scene_ = nullptr;
   std::set<int> judged_;
+  Stopwatch::time_point pilotStart_;
+  Stopwatch::duration pilotTime_{};
 };
