@@ -130,27 +130,4 @@ void LevelScene::unloadMe() {
   for (int channel = 0; channel < engine::Audio::numberedChannels; ++channel) engine.audio().stop(channel);
 }
 
-PlayerView LevelScene::playerView() const {
-  PlayerView view;
-  view.waitingForStart = !started_;
-  view.playing = state_.isPlaying;
-  view.bird = {state_.playerBird->x, state_.playerBird->y};
-  const StreamState& stream = state_.stream;
-  for (int index = stream.firstLiveObject; index <= stream.objectTotal; ++index) {
-    const engine::ObjectPtr& object = stream.courseObjects[index];
-    if (!object || !object->isVisible) continue;
-    if (stream.gateSensors[index]) {
-      const double halfH = object->height() / 2;
-      view.rings.push_back({index, object->x - object->width() / 2, object->y - halfH, object->y + halfH});
-    } else if (object->id >= ids::banana && object->id <= ids::cherries) {
-      view.fruit.push_back({object->x, object->y});
-    } else if (object->id >= ids::speedUp1 && object->id <= ids::speedUp3) {
-      const double halfW = object->width() / 2, halfH = object->height() / 2;
-      view.boosts.push_back({index, object->id - ids::speedUp1 + 1, object->x - halfW, object->y - halfH,
-                             object->x + halfW, object->y + halfH});
-    }
-  }
-  return view;
-}
-
 }  // namespace level_scene

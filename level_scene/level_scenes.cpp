@@ -1,7 +1,7 @@
 #include "level_scene/level_scenes.h"
 
 #include "courses/courses.h"
-#include "level_scene/autopilot.h"
+#include "flight/autopilot.h"
 #include "level_scene/level_scene.h"
 
 #include <string>
@@ -24,7 +24,7 @@ void registerLevelScenes(engine::Engine& engine, const std::shared_ptr<front_end
 }
 
 void addHeadlessSwitches(engine::GameHooks& hooks) {
-  hooks.headlessSwitches["--autopilot"] = [](engine::Engine& engine) { installAutopilot(engine); };
+  hooks.headlessSwitches["--autopilot"] = [](engine::Engine& engine) { flight::installAutopilot(engine); };
 }
 
 }  // namespace level_scene

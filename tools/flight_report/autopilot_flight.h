@@ -6,7 +6,7 @@
 #include "courses/courses.h"
 #include "engine/engine.h"
 #include "front_end/game.h"
-#include "level_scene/autopilot.h"
+#include "flight/autopilot.h"
 #include "level_scene/level_scene.h"
 
 #include <chrono>
@@ -21,7 +21,7 @@
 
 class AutopilotFlight {
  public:
-  AutopilotFlight(const courses::Course& course, int gameMode, level_scene::AutopilotHooks hooks = {}) {
+  AutopilotFlight(const courses::Course& course, int gameMode, flight::AutopilotHooks hooks = {}) {
     std::string pattern = (std::filesystem::temp_directory_path() / "wendrill-flight-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::exit(1);
     folder_ = pattern;
@@ -37,7 +37,7 @@ class AutopilotFlight {
     // Two listeners around the autopilot's own time its work in each frame.
     engine::RuntimeListeners& runtime = engine_->runtime();
     runtime.addFrameListener([this](const engine::FrameEvent&) { pilotStart_ = Stopwatch::now(); });
-    level_scene::installAutopilot(*engine_, std::move(hooks));
+    flight::installAutopilot(*engine_, std::move(hooks));
     runtime.addFrameListener([this](const engine::FrameEvent&) { pilotTime_ += Stopwatch::now() - pilotStart_; });
     engine_->scenes().gotoScene("flight");
     scene_ = dynamic_cast<level_scene::LevelScene*>(engine_->scenes().current());

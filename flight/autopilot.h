@@ -5,14 +5,15 @@
 #include <functional>
 #include <optional>
 
-namespace level_scene {
+namespace flight {
 
-// Test tooling, not a game feature: flies whatever course level is on the
-// screen as a player would. It looks only at what a player sees (the bird,
-// the rings ahead, the fruit) and acts only by pressing and releasing
-// through the touch input, like a finger: it taps the start overlay, then
-// steers toward the next ring, or the next fruit when no ring is near.
-// Installed before any scene, its frame listener lasts for the whole run.
+// Test tooling, not a game feature: flies whatever scene on the screen is a
+// `PlayerViewSource` as a player would. It looks only at what a player sees
+// (the bird, the rings ahead, the fruit, the boosts) and acts only by
+// pressing and releasing through the touch input, like a finger: it taps the
+// start overlay, then steers toward the next ring, or the next fruit when no
+// ring is near. Installed before any scene, its frame listener lasts for the
+// whole run.
 //
 // Tools that replay or vary a flight pass hooks: on any frame of play,
 // `steer` may take the finger over (saying whether it is to be down then),
@@ -23,4 +24,4 @@ struct AutopilotHooks {
 };
 void installAutopilot(engine::Engine& engine, AutopilotHooks hooks = {});
 
-}  // namespace level_scene
+}  // namespace flight

@@ -1,7 +1,6 @@
-#include "level_scene/autopilot.h"
+#include "flight/autopilot.h"
 
-#include "level_scene/level_scene.h"
-#include "level_scene/ring_geometry.h"
+#include "flight/player_view.h"
 
 #include <algorithm>
 #include <array>
@@ -14,20 +13,12 @@
 #include <utility>
 #include <vector>
 
-namespace level_scene {
+namespace flight {
 
 namespace {
 
-// The bird's flight as a player learns it, in content pixels and seconds.
 constexpr double frameSeconds = 1.0 / engine::Clock::framesPerSecond;
-constexpr double birdRadius = 15;
-constexpr double birdMassKg = 0.3 * std::numbers::pi * 0.5 * 0.5;  // radius 15 px = 0.5 m, density 0.3
-constexpr double gravity = 7.9 * engine::Physics::pixelsPerMetre;
-constexpr double flapLift = 7 / birdMassKg * engine::Physics::pixelsPerMetre;
-
-// The ground's top is at 340 and the sky's bottom at -20.
-constexpr double lowestBirdY = 340 - birdRadius, highestBirdY = -20 + birdRadius;
-constexpr double safeRadius = birdRadius + 3;
+constexpr double safeMargin = 3;
 constexpr engine::Point startTouch{240, 160};
 
 // Plans look a stretch of course ahead, at most this many frames; a plan
@@ -43,34 +34,55 @@ constexpr double partialMissCost = 1;
 // With no ring in reach the bird drifts toward the middle of the next one.
 constexpr double driftCost = 0.02;
 
+// The bird's flight as the autopilot models it, in content pixels and seconds.
+struct BirdModel {
+  BirdModel() = default;
+  explicit BirdModel(const FlightFeel& feel)
+      : x(feel.birdX),
+        radius(feel.birdRadius),
+        safeRadius(feel.birdRadius + safeMargin),
+        gravity(feel.gravity * engine::Physics::pixelsPerMetre),
+        flapLift(feel.flapForce / massKg(feel) * engine::Physics::pixelsPerMetre),
+        damping(feel.glideDamping),
+        lowestY(feel.groundTop - feel.birdRadius),
+        highestY(feel.skyBottom + feel.birdRadius) {}
+  static double massKg(const FlightFeel& feel) {
+    const double radiusM = feel.birdRadius / engine::Physics::pixelsPerMetre;
+    return feel.birdDensity * std::numbers::pi * radiusM * radiusM;
+  }
+  double x = 0, radius = 0, safeRadius = 0, gravity = 0, flapLift = 0, damping = 0, lowestY = 0, highestY = 0;
+};
+
 bool circleMeetsBox(double cx, double cy, double radius, double left, double top, double right, double bottom) {
   const double dx = cx - std::clamp(cx, left, right);
   const double dy = cy - std::clamp(cy, top, bottom);
   return dx * dx + dy * dy < radius * radius;
 }
 
+Box shifted(const Box& box, double dx, double dy) {
+  return {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+}
+
+bool circleMeetsBox(double cx, double cy, double radius, const Box& box) {
+  return circleMeetsBox(cx, cy, radius, box.left, box.top, box.right, box.bottom);
+}
+
 // Where a ring will be, a number of frames from now, while it is at the bird.
 struct RingPass {
   int ring;  // counted within this look-ahead
   int frame;
-  double left, top, bottom;
+  Box topEdge, bottomEdge, gate;
 };
 struct Target {
   double x, y;  // fruit
 };
 
-// The boosts as a player learns them: the extra scroll speed each gives and
-// for how many frames (none: for good), from the frame after it is flown into.
-struct BoostRule {
-  double extra;
-  int lastsFrames;
-};
-constexpr std::array<BoostRule, 3> boostRules{{{0.5, 0}, {3, 60}, {8, 32}}};
+// A boost's extra speed counts from the frame after it is flown into.
 constexpr long boostDelay = 1;
 constexpr std::size_t maxBoostsAhead = 3;
 struct Boost {
-  double left, top, right, bottom;
-  BoostRule rule;
+  Box box;
+  BoostFeel rule;
 };
 
 using Heights = std::array<double, longestHorizon + 1>;
@@ -88,7 +100,7 @@ class Autopilot {
   Autopilot(engine::Engine& engine, AutopilotHooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
 
   void onFrame(long frame) {
-    const auto* scene = dynamic_cast<const LevelScene*>(engine_.scenes().current());
+    const auto* scene = dynamic_cast<const PlayerViewSource*>(engine_.scenes().current());
     if (scene != scene_) forget(scene);
     if (!scene) return;
     const PlayerView view = scene->playerView();
@@ -103,8 +115,12 @@ class Autopilot {
   }
 
  private:
-  void forget(const LevelScene* scene) {
+  void forget(const PlayerViewSource* scene) {
     scene_ = scene;
+    if (!scene) return;
+    feel_ = scene->flightFeel();
+    bird_ = BirdModel(feel_);
+    speed_ = feel_.startScrollSpeed;
     startPressed_ = holding_ = damped_ = false;
     lastBirdY_.reset();
     lastRingLeft_.clear();
@@ -138,7 +154,7 @@ class Autopilot {
   }
 
   void fly(const PlayerView& view, long frame) {
-    const double y = view.bird.y;
+    const double y = view.birdY;
     const double velocity = lastBirdY_ ? (y - *lastBirdY_) / frameSeconds : 0;
     lastBirdY_ = y;
     watchBoosts(view, frame);
@@ -160,12 +176,12 @@ class Autopilot {
 
   // One physics step: gravity, the flap force while held, then damping; the
   // ground and the sky stop the bird.
-  static void step(double& y, double& velocity, bool lift, bool damped) {
-    velocity += frameSeconds * (gravity - (lift ? flapLift : 0));
-    if (damped) velocity /= 1 + frameSeconds;
+  void step(double& y, double& velocity, bool lift, bool damped) const {
+    velocity += frameSeconds * (bird_.gravity - (lift ? bird_.flapLift : 0));
+    if (damped) velocity /= 1 + frameSeconds * bird_.damping;
     y += frameSeconds * velocity;
-    if (y > lowestBirdY || y < highestBirdY) {
-      y = std::clamp(y, highestBirdY, lowestBirdY);
+    if (y > bird_.lowestY || y < bird_.highestY) {
+      y = std::clamp(y, bird_.highestY, bird_.lowestY);
       velocity = 0;
     }
   }
@@ -197,7 +213,7 @@ class Autopilot {
       const Boost& b = boosts_[k];
       for (int frame = o.boostFirst[k]; frame <= o.boostLast[k]; ++frame) {
         const double shift = o.scrolled[frame];
-        if (circleMeetsBox(birdX, heights[frame], birdRadius, b.left - shift, b.top, b.right - shift, b.bottom)) {
+        if (circleMeetsBox(bird_.x, heights[frame], bird_.radius, shifted(b.box, -shift, 0))) {
           taken |= 1u << k;
           break;
         }
@@ -217,22 +233,22 @@ class Autopilot {
       const double h = heights[frame];
       for (; nextPass < o.passes.size() && o.passes[nextPass].frame == frame; ++nextPass) {
         const RingPass& p = o.passes[nextPass];
-        const double right = p.left + ringEdgeSize;
-        if (circleMeetsBox(birdX, h, safeRadius, p.left, p.top, right, p.top + ringEdgeSize) ||
-            circleMeetsBox(birdX, h, safeRadius, p.left, p.bottom - ringEdgeSize, right, p.bottom))
+        if (circleMeetsBox(bird_.x, h, bird_.safeRadius, p.topEdge) ||
+            circleMeetsBox(bird_.x, h, bird_.safeRadius, p.bottomEdge))
           crashed[p.ring] = 1;
-        if (circleMeetsBox(birdX, h, birdRadius, p.left, p.top + gateTopInset, p.left + gateWidth, p.bottom - gateBottomInset)) {
+        if (circleMeetsBox(bird_.x, h, bird_.radius, p.gate)) {
           passed[p.ring] = 1;
-          cost += 0.02 * std::abs(h - (p.top + p.bottom) / 2);
+          cost += 0.02 * std::abs(h - (p.topEdge.top + p.bottomEdge.bottom) / 2);
         }
       }
       for (std::size_t i = 0; i < fruit.size(); ++i)
-        if (!eaten[i] && std::abs(fruit[i].x - o.scrolled[frame] - birdX) < 8 && std::abs(fruit[i].y - h) < 18) {
+        if (!eaten[i] && std::abs(fruit[i].x - o.scrolled[frame] - bird_.x) < feel_.fruitReachX &&
+            std::abs(fruit[i].y - h) < feel_.fruitReachY) {
           eaten[i] = 1;
           cost -= 20;
         }
-      if (h > engine::Display::contentHeight - birdRadius) cost += 5;
-      if (h < birdRadius) cost += 5;
+      if (h > engine::Display::contentHeight - bird_.radius) cost += 5;
+      if (h < bird_.radius) cost += 5;
       if (o.passes.empty()) cost += driftCost * std::abs(h - cruiseY_);
     }
     for (int ring = 0; ring < o.ringCount; ++ring) {
@@ -249,7 +265,7 @@ class Autopilot {
   static double offGate(const std::vector<RingPass>& passes, const Heights& heights, int ring) {
     const auto last = std::find_if(passes.rbegin(), passes.rend(), [ring](const RingPass& p) { return p.ring == ring; });
     const double h = heights[std::size_t(last->frame)];
-    return std::max({0.0, last->top + gateTopInset - h, h - (last->bottom - gateBottomInset)});
+    return std::max({0.0, last->gate.top - h, h - last->gate.bottom});
   }
 
   // Whether the look-ahead covers the ring's whole pass, so that a plan can be judged on missing it.
@@ -265,9 +281,9 @@ class Autopilot {
     std::map<int, double> ringLeft;
     std::optional<double> seenSpeed;
     for (const RingSighting& ring : view.rings) {
-      ringLeft[ring.index] = ring.left;
+      ringLeft[ring.index] = ring.topEdge.left;
       if (auto before = lastRingLeft_.find(ring.index); before != lastRingLeft_.end() && !seenSpeed)
-        seenSpeed = before->second - ring.left;
+        seenSpeed = before->second - ring.topEdge.left;
     }
     if (seenSpeed && *seenSpeed > 0) speed_ = *seenSpeed;
     lastRingLeft_ = std::move(ringLeft);
@@ -277,10 +293,10 @@ class Autopilot {
   void watchBoosts(const PlayerView& view, long frame) {
     for (const BoostSighting& b : view.boosts) {
       if (touchedBoosts_.contains(b.index) ||
-          !circleMeetsBox(birdX, view.bird.y, birdRadius, b.left, b.top, b.right, b.bottom))
+          !circleMeetsBox(bird_.x, view.birdY, bird_.radius, b.picture))
         continue;
       touchedBoosts_.insert(b.index);
-      const BoostRule& rule = boostRules[std::size_t(b.strength - 1)];
+      const BoostFeel& rule = feel_.boosts[std::size_t(b.strength - 1)];
       if (rule.lastsFrames > 0) speedEnds_.push_back(frame + boostDelay + rule.lastsFrames);
     }
     std::erase_if(speedEnds_, [frame](long end) { return end <= frame; });
@@ -293,9 +309,9 @@ class Autopilot {
     horizon_ = std::min(longestHorizon, int(lookAheadDistance / speed_));
     boosts_.clear();
     for (const BoostSighting& b : view.boosts)
-      if (b.right > birdX - birdRadius && !touchedBoosts_.contains(b.index) && boosts_.size() < maxBoostsAhead)
-        boosts_.push_back({b.left, b.top, b.right, b.bottom, boostRules[std::size_t(b.strength - 1)]});
-    std::sort(boosts_.begin(), boosts_.end(), [](const Boost& a, const Boost& b) { return a.left < b.left; });
+      if (b.picture.right > bird_.x - bird_.radius && !touchedBoosts_.contains(b.index) && boosts_.size() < maxBoostsAhead)
+        boosts_.push_back({b.picture, feel_.boosts[std::size_t(b.strength - 1)]});
+    std::sort(boosts_.begin(), boosts_.end(), [](const Boost& a, const Boost& b) { return a.box.left < b.box.left; });
     cruiseY_ = cruiseHeight(view);
     outlooks_.assign(std::size_t(1) << boosts_.size(), {});
     for (unsigned taken = 0; taken < outlooks_.size(); ++taken) {
@@ -304,16 +320,16 @@ class Autopilot {
       ringPasses(view, o);
     }
     lastRingTop_.clear();
-    for (const RingSighting& ring : view.rings) lastRingTop_[ring.index] = ring.top;
+    for (const RingSighting& ring : view.rings) lastRingTop_[ring.index] = ring.topEdge.top;
   }
 
   double cruiseHeight(const PlayerView& view) const {
     double cruise = engine::Display::contentHeight / 2;
     double nearest = std::numeric_limits<double>::max();
     for (const RingSighting& ring : view.rings)
-      if (ring.left + ringEdgeSize > birdX - safeRadius && ring.left < nearest) {
-        nearest = ring.left;
-        cruise = (ring.top + ring.bottom) / 2;
+      if (ring.topEdge.right > bird_.x - bird_.safeRadius && ring.topEdge.left < nearest) {
+        nearest = ring.topEdge.left;
+        cruise = (ring.topEdge.top + ring.bottomEdge.bottom) / 2;
       }
     return cruise;
   }
@@ -329,14 +345,14 @@ class Autopilot {
     double speed = speed_;
     for (int frame = 1; frame <= horizon_; ++frame) {
       const long at = now + frame;
-      if (std::erase_if(ends, [at](long end) { return end == at; }) > 0) speed = startScrollSpeed;
+      if (std::erase_if(ends, [at](long end) { return end == at; }) > 0) speed = feel_.startScrollSpeed;
       for (const auto& [when, extra] : gains)
         if (when == at) speed += extra;
       o.scrolled[std::size_t(frame)] = o.scrolled[std::size_t(frame) - 1] + speed;
       for (std::size_t k = 0; k < boosts_.size(); ++k) {
         const Boost& b = boosts_[k];
         const double shift = o.scrolled[std::size_t(frame)];
-        if (b.left - shift >= birdX + birdRadius || b.right - shift <= birdX - birdRadius) continue;
+        if (b.box.left - shift >= bird_.x + bird_.radius || b.box.right - shift <= bird_.x - bird_.radius) continue;
         if (o.boostFirst[k] > o.boostLast[k]) {
           o.boostFirst[k] = frame;
           if (taken & (1u << k)) {
@@ -355,20 +371,23 @@ class Autopilot {
     o.ringCount = 0;
     o.passes.clear();
     for (const RingSighting& ring : view.rings) {
-      double middle = (ring.top + ring.bottom) / 2;
-      const double half = (ring.bottom - ring.top) / 2;
+      const double top = ring.topEdge.top;
+      const double start = (top + ring.bottomEdge.bottom) / 2;
+      double middle = start;
       const auto before = lastRingTop_.find(ring.index);
-      const bool moving = before != lastRingTop_.end() && before->second != ring.top;
-      bool up = moving && ring.top < before->second;
+      const bool moving = before != lastRingTop_.end() && before->second != top;
+      bool up = moving && top < before->second;
       bool any = false;
       for (int frame = 1; frame <= horizon_; ++frame) {
         if (moving) {
-          middle += up ? -movingRingStep : movingRingStep;
-          up = up ? middle > 0 : middle > movingRingTurnDown;
+          middle += up ? -feel_.movingRingStep : feel_.movingRingStep;
+          up = up ? middle > feel_.movingRingTop : middle > feel_.movingRingTurnUp;
         }
-        const double left = ring.left - o.scrolled[std::size_t(frame)];
-        if (left + ringEdgeSize > birdX - safeRadius && left < birdX + safeRadius) {
-          o.passes.push_back({o.ringCount, frame, left, middle - half, middle + half});
+        const double dx = -o.scrolled[std::size_t(frame)], dy = middle - start;
+        const double left = ring.topEdge.left + dx;
+        if (left + (ring.topEdge.right - ring.topEdge.left) > bird_.x - bird_.safeRadius && left < bird_.x + bird_.safeRadius) {
+          o.passes.push_back({o.ringCount, frame, shifted(ring.topEdge, dx, dy), shifted(ring.bottomEdge, dx, dy),
+                              shifted(ring.gate, dx, dy)});
           any = true;
         }
       }
@@ -379,18 +398,20 @@ class Autopilot {
 
   std::vector<Target> fruitAhead(const PlayerView& view) const {
     std::vector<Target> ahead;
-    for (const engine::Point& f : view.fruit)
-      if (f.x > birdX - birdRadius) ahead.push_back({f.x, f.y});
+    for (const FruitSighting& f : view.fruit)
+      if (f.x > bird_.x - bird_.radius) ahead.push_back({f.x, f.y});
     return ahead;
   }
 
   engine::Engine& engine_;
   AutopilotHooks hooks_;
-  const LevelScene* scene_ = nullptr;
+  const PlayerViewSource* scene_ = nullptr;
+  FlightFeel feel_{};
+  BirdModel bird_;
   bool startPressed_ = false;
   bool holding_ = false;
   bool damped_ = false;
-  double speed_ = startScrollSpeed;
+  double speed_ = 0;
   int horizon_ = longestHorizon;
   double cruiseY_ = engine::Display::contentHeight / 2;
   std::optional<double> lastBirdY_;
@@ -408,4 +429,4 @@ void installAutopilot(engine::Engine& engine, AutopilotHooks hooks) {
   engine.runtime().addFrameListener([pilot](const engine::FrameEvent& event) { pilot->onFrame(event.frame); });
 }
 
-}  // namespace level_scene
+}  // namespace flight

@@ -1,6 +1,6 @@
-#include "level_fixture.h"
+#include "level_scene/level_fixture.h"
 
-#include "level_scene/autopilot.h"
+#include "flight/autopilot.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ struct PilotRun {
 class AutopilotTest : public LevelTest {
  protected:
   PilotRun fly(int gameMode, const courses::Course& course) {
-    level_scene::installAutopilot(h.engine());
+    flight::installAutopilot(h.engine());
     enterLevel(gameMode, course);
     EXPECT_TRUE(h.runUntilEvent("results", 20000));
     PilotRun run;
