@@ -1,10 +1,12 @@
 #include "engine/desktop_app.h"
 
+#include "engine/command_line.h"
 #include "engine/engine.h"
 #include "engine/renderer.h"
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 
@@ -13,6 +15,16 @@ namespace engine {
 namespace {
 
 constexpr double frameMs = 1000.0 / Clock::framesPerSecond;
+constexpr const char* program = "wendrill";
+
+// A display to open: one named by the environment, or a video driver asked
+// for explicitly. Without either SDL would fall back to its offscreen driver
+// and the game would run where nobody can see it.
+bool displayNamed() {
+  for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(variable); value && *value) return true;
+  return false;
+}
 
 // Maps window events to the engine's touches and keys. Touch and mouse are
 // one stream: SDL's mouse events made from touches are dropped.
@@ -98,30 +110,40 @@ class WindowInput {
 }  // namespace
 
 int runDesktop(int argc, char** argv, const std::string& startup, const GameHooks& hooks) {
+  prepareProcess();
   std::optional<std::filesystem::path> documents;
   std::filesystem::path resources = WENDRILL_DEFAULT_RESOURCE_DIR;
   bool simulator = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if ((arg == "--documents" || arg == "--resources") && i + 1 < argc) {
-      (arg == "--documents" ? documents.emplace() : resources) = argv[++i];
-    } else if (arg == "--simulator") {
-      simulator = true;
-    } else {
-      std::cerr << "wendrill: unknown option " << arg << "\nusage: wendrill [--documents DIR] [--resources DIR] [--simulator]\n";
-      return 2;
-    }
+  CommandLine commandLine(program, "Plays Wendrill in a window.");
+  commandLine.addOption("--documents", "DIR", "folder of the settings files and scores",
+                        [&](const std::string& v) { documents = nonEmpty(v, "--documents"); });
+  commandLine.addOption("--resources", "DIR", "folder of the images, sounds and wendrill.conf",
+                        [&](const std::string& v) { resources = resourcesDirectory(v); });
+  commandLine.addSwitch("--simulator", "run as in the engine's simulator (no ad banner)", [&] { simulator = true; });
+  if (const auto status = exitBeforeRun(commandLine, argc, argv)) return *status;
+
+  std::filesystem::path documentsDir;
+  try {
+    documentsDir = documentsDirectory(documents);
+  } catch (const UsageError& error) {
+    std::cerr << program << ": " << error.what() << '\n';
+    return 2;
+  }
+  if (!displayNamed()) {
+    std::cerr << program << ": no display found: DISPLAY and WAYLAND_DISPLAY are unset "
+              << "(set SDL_VIDEODRIVER to run on another video driver)\n";
+    return 1;
   }
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << "wendrill: cannot open a display: " << SDL_GetError() << '\n';
+    std::cerr << program << ": cannot open a display: " << SDL_GetError() << '\n';
     return 1;
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_Window* window = SDL_CreateWindow("Wendrill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
-    std::cerr << "wendrill: cannot open a window: " << SDL_GetError() << '\n';
+    std::cerr << program << ": cannot open a window: " << SDL_GetError() << '\n';
     SDL_Quit();
     return 1;
   }
@@ -133,7 +155,7 @@ int runDesktop(int argc, char** argv, const std::string& startup, const GameHook
   {
     EngineOptions options;
     options.resourceDir = resources;
-    options.documentsDir = documentsDirectory(documents);
+    options.documentsDir = documentsDir;
     options.environment = simulator ? "simulator" : "device";
     options.seed = SDL_GetPerformanceCounter();
     options.openAudioDevice = true;
@@ -146,7 +168,7 @@ int runDesktop(int argc, char** argv, const std::string& startup, const GameHook
       engine.runStartup(startup);
     } catch (const std::exception& error) {
       // A missing or malformed configuration file ends the game here, named.
-      std::cerr << "wendrill: " << error.what() << '\n';
+      std::cerr << program << ": " << error.what() << '\n';
       exitStatus = 1;
     }
 

@@ -1,5 +1,6 @@
 #include "engine/headless_runner.h"
 
+#include "engine/command_line.h"
 #include "engine/engine.h"
 #include "engine/offscreen_target.h"
 #include "engine/renderer.h"
@@ -7,7 +8,6 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -15,6 +15,8 @@
 namespace engine {
 
 namespace {
+
+constexpr const char* program = "wendrill-headless";
 
 struct HeadlessOptions {
   std::string startup = "main";
@@ -29,87 +31,63 @@ struct HeadlessOptions {
   std::vector<std::string> switches;
 };
 
-struct UsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-long wholeNumber(const std::string& text, const std::string& option) {
-  try {
-    std::size_t used = 0;
-    const long value = std::stol(text, &used);
-    if (used == text.size() && value >= 0) return value;
-  } catch (const std::exception&) {
-  }
-  throw UsageError(option + " needs a whole number, not \"" + text + "\"");
+CommandLine headlessCommandLine(HeadlessOptions& options, const GameHooks& hooks) {
+  CommandLine line(program, "Plays the game with no display or sound device, frame by frame.");
+  line.addOption("--startup", "NAME", "start-up script to run (default \"main\")",
+                 [&](const std::string& v) { options.startup = nonEmpty(v, "--startup"); });
+  line.addOption("--scene", "NAME", "scene to enter in place of the first one",
+                 [&](const std::string& v) { options.scene = nonEmpty(v, "--scene"); });
+  line.addOption("--documents", "DIR", "folder of the settings files and scores",
+                 [&](const std::string& v) { options.documents = nonEmpty(v, "--documents"); });
+  line.addOption("--resources", "DIR", "folder of the images, sounds and wendrill.conf",
+                 [&](const std::string& v) { options.resources = resourcesDirectory(v); });
+  line.addSwitch("--simulator", "run as in the engine's simulator", [&] { options.simulator = true; });
+  line.addOption("--seed", "N", "seed of the random source (default 1)",
+                 [&](const std::string& v) { options.seed = std::uint64_t(wholeNumber(v, "--seed")); });
+  line.addOption("--script", "FILE", "touches, keys and commands by frame",
+                 [&](const std::string& v) { options.script = nonEmpty(v, "--script"); });
+  line.addOption("--trace", "FILE", "write the trace, JSON Lines, to FILE",
+                 [&](const std::string& v) { options.trace = nonEmpty(v, "--trace"); });
+  line.addOption("--frames", "N", "stop after frame N", [&](const std::string& v) { options.frames = wholeNumber(v, "--frames"); });
+  line.addOption("--screenshot", "FRAME:FILE", "save the picture of frame FRAME to FILE (repeatable)", [&](const std::string& v) {
+    const auto colon = v.find(':');
+    if (colon == std::string::npos || colon + 1 == v.size()) throw UsageError("--screenshot needs FRAME:FILE, not \"" + v + "\"");
+    options.screenshots.emplace(wholeNumber(v.substr(0, colon), "--screenshot"), v.substr(colon + 1));
+  });
+  for (const auto& [name, headlessSwitch] : hooks.headlessSwitches)
+    line.addSwitch(name, headlessSwitch.help, [&options, name] { options.switches.push_back(name); });
+  return line;
 }
 
-HeadlessOptions parseOptions(int argc, char** argv, const GameHooks& hooks) {
-  HeadlessOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) throw UsageError(arg + " needs a value");
-      return argv[++i];
-    };
-    if (arg == "--startup") options.startup = value();
-    else if (arg == "--scene") options.scene = value();
-    else if (arg == "--documents") options.documents = value();
-    else if (arg == "--resources") options.resources = value();
-    else if (arg == "--simulator") options.simulator = true;
-    else if (arg == "--seed") options.seed = std::uint64_t(wholeNumber(value(), arg));
-    else if (arg == "--script") options.script = value();
-    else if (arg == "--trace") options.trace = value();
-    else if (arg == "--frames") options.frames = wholeNumber(value(), arg);
-    else if (arg == "--screenshot") {
-      const std::string spec = value();
-      const auto colon = spec.find(':');
-      if (colon == std::string::npos || colon + 1 == spec.size()) throw UsageError("--screenshot needs FRAME:FILE");
-      options.screenshots.emplace(wholeNumber(spec.substr(0, colon), arg), spec.substr(colon + 1));
-    } else if (hooks.headlessSwitches.count(arg)) options.switches.push_back(arg);
-    else throw UsageError("unknown option " + arg);
-  }
-  return options;
-}
-
-void queueCommand(Engine& engine, const ScriptCommand& command) {
-  using Kind = ScriptCommand::Kind;
-  switch (command.kind) {
-    case Kind::down: engine.input().queue(TouchEvent{TouchPhase::began, command.x, command.y, 1}); break;
-    case Kind::move: engine.input().queue(TouchEvent{TouchPhase::moved, command.x, command.y, 1}); break;
-    case Kind::up: engine.input().queue(TouchEvent{TouchPhase::ended, command.x, command.y, 1}); break;
-    case Kind::cancel: engine.input().queue(TouchEvent{TouchPhase::cancelled, command.x, command.y, 1}); break;
-    case Kind::key:
-      engine.input().queue(KeyEvent{command.keyDown ? KeyPhase::down : KeyPhase::up, command.keyName});
-      break;
-    case Kind::alert: engine.input().queue(AlertChoice{command.alertButton}); break;
-    case Kind::screenshot:
-    case Kind::quit: break;
-  }
+void checkTrace(const Trace& trace, const std::filesystem::path& file) {
+  if (trace.failed()) throw std::runtime_error("cannot write trace " + file.string() + ": " + trace.failure());
 }
 
 }  // namespace
 
 int runHeadless(int argc, char** argv, const GameHooks& hooks) {
+  prepareProcess();
   HeadlessOptions options;
+  if (const auto status = exitBeforeRun(headlessCommandLine(options, hooks), argc, argv)) return *status;
+
   std::vector<ScriptCommand> script;
+  EngineOptions engineOptions;
   try {
-    options = parseOptions(argc, argv, hooks);
     if (options.script) script = loadScript(*options.script);
+    engineOptions.documentsDir = documentsDirectory(options.documents);
   } catch (const std::exception& error) {
-    std::cerr << "wendrill-headless: " << error.what() << '\n';
+    std::cerr << program << ": " << error.what() << '\n';
     return 2;
   }
   for (const ScriptCommand& command : script)
     if (command.kind == ScriptCommand::Kind::screenshot) options.screenshots.emplace(command.frame, command.file);
 
-  EngineOptions engineOptions;
   engineOptions.resourceDir = options.resources;
-  engineOptions.documentsDir = documentsDirectory(options.documents);
   engineOptions.environment = options.simulator ? "simulator" : "device";
   engineOptions.seed = options.seed;
   Engine engine(engineOptions);
   if (options.trace && !engine.trace().open(*options.trace)) {
-    std::cerr << "wendrill-headless: cannot write trace " << *options.trace << '\n';
+    std::cerr << program << ": cannot write trace " << *options.trace << ": " << engine.trace().failure() << '\n';
     return 2;
   }
   OffscreenTarget target;
@@ -117,36 +95,50 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
 
   try {
     hooks.registerGame(engine);
-    for (const std::string& name : options.switches) hooks.headlessSwitches.at(name)(engine);
-    if (!engine.hasStartup(options.startup)) throw std::runtime_error("no start-up script named \"" + options.startup + "\"");
-    if (options.scene) engine.scenes().redirectFirstChange(*options.scene);
-    engine.runStartup(options.startup);
+    for (const std::string& name : options.switches) hooks.headlessSwitches.at(name).install(engine);
+    if (!engine.hasStartup(options.startup)) throw UsageError("--startup: no start-up script named \"" + options.startup + "\"");
+    if (options.scene && !engine.scenes().hasScene(*options.scene))
+      throw UsageError("--scene: no scene named \"" + *options.scene + "\"");
+  } catch (const UsageError& error) {
+    std::cerr << program << ": " << error.what() << '\n';
+    return 2;
   } catch (const std::exception& error) {
     // A missing or malformed configuration file ends the run here, named.
-    std::cerr << "wendrill-headless: " << error.what() << '\n';
+    std::cerr << program << ": " << error.what() << '\n';
     return 1;
   }
 
   std::multimap<long, const ScriptCommand*> byFrame;
   for (const ScriptCommand& command : script) byFrame.emplace(command.frame, &command);
 
-  for (long frame = 0; !options.frames || frame <= *options.frames; ++frame) {
-    bool quitHere = false;
-    auto [first, last] = byFrame.equal_range(frame);
-    for (auto it = first; it != last; ++it) {
-      queueCommand(engine, *it->second);
-      quitHere = quitHere || it->second->kind == ScriptCommand::Kind::quit;
+  try {
+    if (options.scene) engine.scenes().redirectFirstChange(*options.scene);
+    engine.runStartup(options.startup);
+    for (long frame = 0;; ++frame) {
+      bool quitHere = false;
+      auto [first, last] = byFrame.equal_range(frame);
+      for (auto it = first; it != last; ++it) {
+        queueInput(engine, *it->second);
+        quitHere = quitHere || it->second->kind == ScriptCommand::Kind::quit;
+      }
+      const auto shots = options.screenshots.equal_range(frame);
+      engine.setRenderer(shots.first != shots.second ? &renderer : nullptr);
+      engine.runFrame();
+      for (auto it = shots.first; it != shots.second; ++it)
+        if (!target.savePng(it->second)) throw std::runtime_error("cannot write screenshot " + it->second + ": " + SDL_GetError());
+      if (quitHere) engine.device().quit();
+      if (options.trace) checkTrace(engine.trace(), *options.trace);
+      if (engine.device().quitRequested() || (options.frames && frame >= *options.frames)) break;
     }
-    const auto shots = options.screenshots.equal_range(frame);
-    engine.setRenderer(shots.first != shots.second ? &renderer : nullptr);
-    engine.runFrame();
-    for (auto it = shots.first; it != shots.second; ++it)
-      if (!target.savePng(it->second)) std::cerr << "wendrill-headless: cannot write screenshot " << it->second << '\n';
-    if (quitHere) engine.device().quit();
-    if (engine.device().quitRequested()) break;
+    // The run ends with its last frame; shutting the scene down is not part of it.
+    engine.trace().finish();
+    if (options.trace) checkTrace(engine.trace(), *options.trace);
+  } catch (const std::exception& error) {
+    // A trace or screenshot that cannot be written, or a configuration value
+    // missing at start-up, ends the run, named.
+    std::cerr << program << ": " << error.what() << '\n';
+    return 1;
   }
-  // The run ends with its last frame; shutting the scene down is not part of it.
-  engine.trace().finish();
   return 0;
 }
 

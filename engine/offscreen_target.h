@@ -17,6 +17,8 @@ class OffscreenTarget {
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Surface* surface() const { return surface_; }
+  // Writes the picture as a PNG file; false, with SDL_GetError() saying why,
+  // when any write of it fails.
   bool savePng(const std::string& file) const;
 
  private:

@@ -1,6 +1,11 @@
 #include "engine/script.h"
 
+#include "engine/engine.h"
+
+#include <charconv>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -11,11 +16,24 @@ namespace {
   throw ScriptError("script line " + std::to_string(line) + ": " + why);
 }
 
-// Reads the rest of a line as a number, refusing trailing junk.
+// Reads the next word of a line as a number.
 template <typename T>
 T number(std::istringstream& in, int line, const char* what) {
   T value{};
   if (!(in >> value)) fail(line, std::string("expected ") + what);
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) fail(line, std::string("expected ") + what);
+  }
+  return value;
+}
+
+// A whole number from 0 up that fits `T`: digits only.
+template <typename T>
+T wholeNumber(const std::string& word, int line, const std::string& what) {
+  T value{};
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (word.empty() || word.front() == '-' || error != std::errc() || end != word.data() + word.size())
+    fail(line, "expected " + what + ", found \"" + word + "\"");
   return value;
 }
 
@@ -39,13 +57,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
     if (!(in >> first)) continue;
 
     ScriptCommand command;
-    try {
-      std::size_t used = 0;
-      command.frame = std::stol(first, &used);
-      if (used != first.size() || command.frame < 0) throw std::invalid_argument(first);
-    } catch (const std::exception&) {
-      fail(lineNumber, "expected a frame number, found \"" + first + "\"");
-    }
+    command.frame = wholeNumber<long>(first, lineNumber, "a frame number");
     std::string verb;
     if (!(in >> verb)) fail(lineNumber, "missing command");
 
@@ -53,8 +65,10 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
     if (verb == "down" || verb == "move" || verb == "up" || verb == "cancel" || verb == "tap") {
       command.x = number<double>(in, lineNumber, "X");
       command.y = number<double>(in, lineNumber, "Y");
+      if (std::string finger; in >> finger) command.finger = wholeNumber<int>(finger, lineNumber, "a finger id");
       expectEnd(in, lineNumber);
       if (verb == "tap") {
+        if (command.frame == std::numeric_limits<long>::max()) fail(lineNumber, "a tap needs the frame after it");
         command.kind = Kind::down;
         commands.push_back(command);
         command.kind = Kind::up;
@@ -90,11 +104,32 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
 }
 
 std::vector<ScriptCommand> loadScript(const std::filesystem::path& file) {
+  if (std::filesystem::is_directory(file)) throw ScriptError("--script \"" + file.string() + "\" is a folder, not a script");
   std::ifstream in(file);
-  if (!in) throw ScriptError("cannot read script " + file.string());
+  if (!in) throw ScriptError("cannot read script \"" + file.string() + "\"");
   std::stringstream text;
   text << in.rdbuf();
+  if (in.bad()) throw ScriptError("cannot read script \"" + file.string() + "\"");
   return parseScript(text.str());
+}
+
+void queueInput(Engine& engine, const ScriptCommand& command) {
+  using Kind = ScriptCommand::Kind;
+  const auto touch = [&](TouchPhase phase) {
+    engine.input().queue(TouchEvent{phase, command.x, command.y, command.finger});
+  };
+  switch (command.kind) {
+    case Kind::down: touch(TouchPhase::began); break;
+    case Kind::move: touch(TouchPhase::moved); break;
+    case Kind::up: touch(TouchPhase::ended); break;
+    case Kind::cancel: touch(TouchPhase::cancelled); break;
+    case Kind::key:
+      engine.input().queue(KeyEvent{command.keyDown ? KeyPhase::down : KeyPhase::up, command.keyName});
+      break;
+    case Kind::alert: engine.input().queue(AlertChoice{command.alertButton}); break;
+    case Kind::screenshot:
+    case Kind::quit: break;
+  }
 }
 
 }  // namespace engine

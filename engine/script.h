@@ -7,12 +7,15 @@
 
 namespace engine {
 
+class Engine;
+
 // One line of a headless run's script: what happens on which frame.
 struct ScriptCommand {
   enum class Kind { down, move, up, cancel, key, alert, screenshot, quit };
   long frame = 0;
   Kind kind = Kind::down;
   double x = 0, y = 0;  // touches, in content pixels
+  int finger = 1;       // touches: the finger's id
   std::string keyName;  // key
   bool keyDown = false; // key
   int alertButton = 0;  // alert, from 1
@@ -24,11 +27,16 @@ struct ScriptError : std::runtime_error {
 };
 
 // Parses the script format: one command a line, '#' starts a comment.
-//   F down|move|up|cancel|tap X Y    F key NAME down|up    F alert N
-//   F screenshot FILE                F quit
-// "tap" becomes a down on F and an up on F + 1. A malformed line throws a
-// ScriptError naming its line number.
+//   F down|move|up|cancel|tap X Y [FINGER]    F key NAME down|up    F alert N
+//   F screenshot FILE                         F quit
+// "tap" becomes a down on F and an up on F + 1; FINGER is a whole number, 1
+// when left out. A malformed line throws a ScriptError naming its line number.
 std::vector<ScriptCommand> parseScript(const std::string& text);
+// A folder, or a file that cannot be read, throws a ScriptError naming it.
 std::vector<ScriptCommand> loadScript(const std::filesystem::path& file);
+
+// Queues a command's touch, key or alert choice as input of the next frame;
+// screenshots and quitting are the runner's.
+void queueInput(Engine& engine, const ScriptCommand& command);
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/trace.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace engine {
 
 Trace::~Trace() {
@@ -9,7 +12,12 @@ Trace::~Trace() {
 bool Trace::open(const std::filesystem::path& file) {
   if (file_) std::fclose(file_);
   file_ = std::fopen(file.c_str(), "w");
+  if (!file_) fail();
   return file_ != nullptr;
+}
+
+void Trace::fail() {
+  if (failure_.empty()) failure_ = errno ? std::strerror(errno) : "write failed";
 }
 
 void Trace::event(std::string_view ev, nlohmann::json fields) {
@@ -18,12 +26,20 @@ void Trace::event(std::string_view ev, nlohmann::json fields) {
   line["f"] = frame_;
   line["ev"] = ev;
   for (auto& [key, value] : fields.items()) line[key] = std::move(value);
-  if (file_) {
+  if (file_ && !failed()) {
     const std::string text = line.dump() + "\n";
-    std::fwrite(text.data(), 1, text.size(), file_);
-    std::fflush(file_);
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) fail();
   }
   if (keeping_) kept_.push_back(std::move(line));
+}
+
+void Trace::finish() {
+  finished_ = true;
+  if (!file_) return;
+  errno = 0;
+  if (std::fclose(file_) != 0) fail();
+  file_ = nullptr;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,21 +22,27 @@ class Trace {
 
   // Starts writing to a file; false when it cannot be created.
   bool open(const std::filesystem::path& file);
+  // Whether a write to the file failed, and why; nothing is written after that.
+  bool failed() const { return !failure_.empty(); }
+  const std::string& failure() const { return failure_; }
   void keepInMemory(bool keep) { keeping_ = keep; }
 
   void setFrame(long frame) { frame_ = frame; }
   long frame() const { return frame_; }
 
   void event(std::string_view ev, nlohmann::json fields = nlohmann::json::object());
-  // Nothing is written after this: the run has ended.
-  void finish() { finished_ = true; }
+  // Nothing is written after this: the run has ended and the file is closed.
+  void finish();
 
   // The events kept in memory, oldest first.
   const std::vector<nlohmann::ordered_json>& events() const { return kept_; }
   void clearKept() { kept_.clear(); }
 
  private:
+  void fail();
+
   std::FILE* file_ = nullptr;
+  std::string failure_;
   bool keeping_ = false;
   bool finished_ = false;
   long frame_ = 0;

@@ -26,8 +26,9 @@ struct GameState {
 // The game as its scenes see it: the engine, the shared state, the
 // configuration supplied with the build and the services.
 struct Game {
-  // Reads the configuration file; a missing or malformed one throws
-  // engine::ConfigError naming the file and line.
+  // Reads the configuration file; a missing or malformed one, or one that
+  // lacks a value the game reads, throws engine::ConfigError naming the file
+  // and the line or key.
   explicit Game(engine::Engine& engine);
 
   engine::Engine& engine;

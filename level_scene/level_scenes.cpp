@@ -24,7 +24,8 @@ void registerLevelScenes(engine::Engine& engine, const std::shared_ptr<front_end
 }
 
 void addHeadlessSwitches(engine::GameHooks& hooks) {
-  hooks.headlessSwitches["--autopilot"] = [](engine::Engine& engine) { flight::installAutopilot(engine); };
+  hooks.headlessSwitches["--autopilot"] = {"fly the course levels with the test autopilot",
+                                           [](engine::Engine& engine) { flight::installAutopilot(engine); }};
 }
 
 }  // namespace level_scene

@@ -31,3 +31,14 @@ configure() {
   shift
   cmake -S "$root" -B "$dir" -G Ninja "$@"
 }
+
+# The release build, which scripts/play and scripts/bench share.
+release_build="$root/build/release"
+
+# configure_release play|bench: each names every switch it relies on, so
+# either script works after the other.
+configure_release() {
+  local bench=OFF
+  [ "$1" = bench ] && bench=ON
+  configure "$release_build" -DCMAKE_BUILD_TYPE=Release -DWENDRILL_TESTS=OFF -DWENDRILL_BENCH=$bench
+}

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <SDL_image.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -40,6 +41,21 @@ TEST(ScriptTest, ParsesEveryCommandAndTurnsTapIntoDownAndUp) {
   EXPECT_EQ(commands[6].kind, Kind::quit);
 }
 
+TEST(ScriptTest, TouchesTakeAnOptionalFingerIdThatIsOneWhenLeftOut) {
+  const auto commands = engine::parseScript(
+      "0 down 1 2\n"
+      "1 down 3 4 2\n"
+      "2 move 5 6 0\n"
+      "3 up 7 8 2147483647\n"
+      "4 cancel 1 1 7\n"
+      "5 tap 9 9 3\n"
+      "9223372036854775807 quit\n");
+  std::vector<int> fingers;
+  for (const auto& command : commands) fingers.push_back(command.finger);
+  EXPECT_EQ(fingers, (std::vector<int>{1, 2, 0, 2147483647, 7, 3, 3, 1}));
+  EXPECT_EQ(commands.back().frame, 9223372036854775807L);
+}
+
 TEST(ScriptTest, MalformedLinesAreErrorsNamingTheirLine) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"1 down 10\n", "line 1"},
@@ -47,8 +63,20 @@ TEST(ScriptTest, MalformedLinesAreErrorsNamingTheirLine) {
       {"0 quit\n\n5 fly 1 2\n", "line 3"},
       {"2 key back sideways\n", "line 1"},
       {"2 alert 0\n", "line 1"},
-      {"2 tap 1 2 3\n", "line 1"},
+      {"2 tap 1 2 3 4\n", "line 1"},
       {"-1 quit\n", "line 1"},
+      // Numbers out of their range are refused, never wrapped or overflowed.
+      {"9223372036854775807 tap 1 2\n", "line 1"},
+      {"99999999999999999999 quit\n", "line 1"},
+      {"+4 quit\n", "line 1"},
+      {"1 down 1e999 2\n", "line 1"},
+      {"1 down nan 2\n", "line 1"},
+      {"1 move 1 inf\n", "line 1"},
+      {"1 alert 99999999999\n", "line 1"},
+      {"1 down 1 2 -1\n", "line 1"},
+      {"1 up 1 2 1.5\n", "line 1"},
+      {"1 cancel 1 2 99999999999\n", "line 1"},
+      {"1 tap 1 2 two\n", "line 1"},
   };
   for (const auto& [text, where] : cases) {
     try {
@@ -127,6 +155,32 @@ TEST_F(HeadlessRunTest, ABrokenConfigurationFileStopsTheStartNamingFileAndLine) 
   std::stringstream text;
   text << out.rdbuf();
   EXPECT_NE(text.str().find((resources / "wendrill.conf").string() + ":3"), std::string::npos) << text.str();
+}
+
+TEST_F(HeadlessRunTest, AConfigurationFileLackingAnyValueTheGameReadsStopsTheStartNamingTheKey) {
+  std::ifstream shipped(fs::path(WENDRILL_TEST_RESOURCE_DIR) / "wendrill.conf");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(shipped, line);) lines.push_back(line);
+  const fs::path resources = folder_ / "resources";
+  fs::create_directories(resources);
+  for (const char* key : {"banner_ad_unit_id", "leaderboard_product_key", "leaderboard_product_secret", "leaderboard_app_id",
+                          "house_ad_domain", "instructional_video_url", "store_app_details_link", "store_web_host"}) {
+    std::ofstream conf(resources / "wendrill.conf");
+    bool dropped = false;
+    for (const std::string& line : lines) {
+      if (line.rfind(std::string(key) + " ", 0) == 0) dropped = true;
+      else conf << line << "\n";
+    }
+    conf.close();
+    ASSERT_TRUE(dropped) << key;
+    const auto run = runHeadless(folder_, "300 quit\n", "--resources " + resources.string());
+    EXPECT_EQ(WEXITSTATUS(run.status), 1) << key;
+    EXPECT_TRUE(run.trace.empty()) << key << ": the game started";
+    std::ifstream out(folder_ / "out.txt");
+    std::stringstream text;
+    text << out.rdbuf();
+    EXPECT_NE(text.str().find("'" + std::string(key) + "'"), std::string::npos) << text.str();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine_fixture.h"
 
 #include "engine/button.h"
+#include "engine/script.h"
 
 #include <string>
 #include <vector>
@@ -89,6 +90,36 @@ TEST_F(InputTest, KeyListenersSeeKeysUntilOneConsumesThem) {
   engine().input().queue(engine::KeyEvent{engine::KeyPhase::up, "a"});
   runFrames(1);
   EXPECT_EQ(heard, (std::vector<std::string>{"first back", "first a", "second a"}));
+}
+
+// Two fingers from a headless script: with multitouch on both reach the game;
+// with it off the second is ignored while the first is down.
+TEST_F(InputTest, ScriptFingersReachTheGameAsSeparateTouchesWithMultitouchOn) {
+  const auto script = engine::parseScript(
+      "0 down 10 10\n"
+      "1 down 20 20 2\n"
+      "2 move 30 30 2\n"
+      "3 up 30 30 2\n"
+      "4 up 10 10\n"
+      "5 tap 40 40 2\n");
+  engine().runtime().addTouchListener([&](TouchEvent& e) {
+    heard.push_back(std::to_string(e.touchId) + " " + engine::phaseName(e.phase));
+    return true;
+  });
+  const auto play = [&] {
+    heard.clear();
+    for (long frame = 0; frame <= 6; ++frame) {
+      for (const auto& command : script)
+        if (command.frame == frame) engine::queueInput(engine(), command);
+      runFrames(1);
+    }
+    return heard;
+  };
+
+  engine().input().setMultitouch(true);
+  EXPECT_EQ(play(), (std::vector<std::string>{"1 began", "2 began", "2 moved", "2 ended", "1 ended", "2 began", "2 ended"}));
+  engine().input().setMultitouch(false);
+  EXPECT_EQ(play(), (std::vector<std::string>{"1 began", "1 ended", "2 began", "2 ended"}));
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string headless = WENDRILL_HEADLESS_BIN;
+const std::string desktop = WENDRILL_DESKTOP_BIN;
+
+// The desktop app never gets a display here unless a test gives it one.
+std::string noDisplay(const std::string& command) {
+  return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 20 " + command;
+}
+
+struct HelpCase {
+  std::string binary;
+  std::vector<std::string> options;
+};
+
+TEST(Executables, HelpListsEveryOptionOnALineOfItsOwnAndExitsZero) {
+  const HelpCase cases[] = {
+      {headless,
+       {"--startup NAME", "--scene NAME", "--documents DIR", "--resources DIR", "--simulator", "--seed N", "--script FILE",
+        "--trace FILE", "--frames N", "--screenshot FRAME:FILE", "--autopilot", "--help"}},
+      {desktop, {"--documents DIR", "--resources DIR", "--simulator", "--help"}},
+  };
+  for (const HelpCase& c : cases) {
+    const CommandResult run = runCommand(noDisplay(c.binary + " --help"));
+    EXPECT_EQ(run.status, 0) << c.binary << "\n" << run.output;
+    EXPECT_EQ(run.output.rfind("usage: ", 0), 0u) << run.output;
+    for (const std::string& option : c.options)
+      EXPECT_NE(run.output.find("\n  " + option + "  "), std::string::npos) << c.binary << " lacks " << option << "\n"
+                                                                            << run.output;
+  }
+}
+
+struct RefusedCase {
+  std::string binary;
+  std::string arguments;
+  std::string named;  // what the message must name
+};
+
+class RefusedOptions : public ::testing::Test {
+ protected:
+  TempFolder temp_{"wendrill-options"};
+  const fs::path folder_ = temp_.path();
+};
+
+TEST_F(RefusedOptions, AreToldWithTheValueAndANonZeroExitAndNothingIsWritten) {
+  const std::string file = (folder_ / "plain.txt").string();
+  std::ofstream(file) << "not a folder";
+  const std::string docs = " --documents " + quoted((folder_ / "docs").string());
+  const RefusedCase cases[] = {
+      {headless, "--scene levle3" + docs, "\"levle3\""},
+      {headless, "--startup mian" + docs, "\"mian\""},
+      {headless, "--documents ''", "--documents"},
+      {headless, "--documents " + quoted(file), file},
+      {headless, "--script " + quoted(folder_.string()) + docs, folder_.string()},
+      {headless, "--resources " + quoted(file) + docs, file},
+      {headless, "--frames 99999999999999999999", "99999999999999999999"},
+      {headless, "--frames -3", "-3"},
+      {headless, "--seed 1e3", "1e3"},
+      {headless, "--screenshot 3" + docs, "FRAME:FILE"},
+      {headless, "--trace", "--trace"},
+      {headless, "--fly", "--fly"},
+      {desktop, "--documents ''", "--documents"},
+      {desktop, "--documents " + quoted(file), file},
+      {desktop, "--resources " + quoted(folder_.string() + "/none"), folder_.string() + "/none"},
+      {desktop, "--documents", "--documents"},
+      {desktop, "--fly", "--fly"},
+  };
+  for (const RefusedCase& c : cases) {
+    const CommandResult run = runCommand("cd " + quoted(folder_.string()) + " && " + noDisplay(c.binary + " " + c.arguments));
+    EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.named), std::string::npos) << c.arguments << "\n" << run.output;
+    EXPECT_FALSE(fs::exists(folder_ / "unlockedlevel.txt")) << c.arguments << ": settings written into the working folder";
+    EXPECT_FALSE(fs::exists(folder_ / "docs" / "unlockedlevel.txt")) << c.arguments << ": the game ran";
+  }
+}
+
+TEST_F(RefusedOptions, AFailedTraceOrScreenshotWriteEndsTheRunWithAMessage) {
+  std::ofstream(folder_ / "shot.script") << "3 screenshot /dev/full\n";
+  const std::string docs = " --documents " + quoted((folder_ / "docs").string());
+  const std::string cases[] = {
+      "--trace /dev/full --frames 5",
+      "--screenshot 3:/dev/full --frames 5",
+      "--script " + quoted((folder_ / "shot.script").string()) + " --frames 5",
+  };
+  for (const std::string& arguments : cases) {
+    const CommandResult run = runCommand(headless + docs + " " + arguments);
+    EXPECT_EQ(run.status, 1) << arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find("/dev/full"), std::string::npos) << arguments << "\n" << run.output;
+  }
+}
+
+TEST_F(RefusedOptions, TheDesktopAppNeedsADisplayUnlessADriverIsChosen) {
+  const std::string docs = " --documents " + quoted((folder_ / "docs").string());
+  const CommandResult none = runCommand(noDisplay(desktop + docs));
+  EXPECT_EQ(none.status, 1) << none.output;
+  EXPECT_NE(none.output.find("no display found"), std::string::npos) << none.output;
+
+  // A driver asked for by name is used: the game runs until it is stopped.
+  const CommandResult chosen = runCommand(
+      "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 3 " + desktop + docs);
+  EXPECT_EQ(chosen.status, 124) << chosen.output;
+  EXPECT_EQ(chosen.output.find("no display found"), std::string::npos) << chosen.output;
+}
+
+}  // namespace
