@@ -53,29 +53,31 @@ Renderer::~Renderer() {
   for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
 }
 
-// The texture of a picture, set up to be drawn at this alpha. Opaque pictures
-// drawn fully opaque skip blending, which the software renderer pays for dearly.
-SDL_Texture* Renderer::imageTexture(Engine& engine, const std::string& file, double alpha) {
-  auto found = images_.find(file);
+// The texture of a picture at the output's scale, set up to be drawn at this
+// alpha. Opaque pictures drawn fully opaque skip blending, which the software
+// renderer pays for dearly.
+const Renderer::ImageTexture& Renderer::imageTexture(Engine& engine, const std::string& file, double alpha) {
+  const bool sharp = outputScale_ >= ImageCache::doubleSizeFrom;
+  auto found = images_.find({file, sharp});
   if (found == images_.end()) {
-    SDL_Surface* surface = engine.images().surface(file);
-    found = images_.emplace(file, ImageTexture{SDL_CreateTextureFromSurface(renderer_, surface), fullyOpaque(surface)}).first;
+    const ImageCache::Picture picture = engine.images().picture(file, outputScale_);
+    const ImageTexture made{SDL_CreateTextureFromSurface(renderer_, picture.surface), fullyOpaque(picture.surface),
+                            picture.density};
+    found = images_.emplace(std::pair{file, sharp}, made).first;
   }
-  SDL_Texture* texture = found->second.texture;
-  if (!texture) return nullptr;
+  const ImageTexture& image = found->second;
+  if (!image.texture) return image;
   const Uint8 alphaMod = scaled(255, alpha);
-  SDL_SetTextureBlendMode(texture, found->second.opaque && alphaMod == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(texture, alphaMod);
-  return texture;
+  SDL_SetTextureBlendMode(image.texture, image.opaque && alphaMod == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(image.texture, alphaMod);
+  return image;
 }
 
 SDL_Texture* Renderer::textTexture(Engine& engine, std::uint64_t key, const std::string& font, int size,
                                    const std::string& text, std::uint32_t color) {
   // Text is rasterised at the size it covers on the output, so a stretched
   // or HiDPI window shows it sharp; its place stays in content pixels.
-  float scaleX = 1, scaleY = 1;
-  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  const int drawnSize = std::max(1, int(std::lround(size * std::max(scaleX, scaleY))));
+  const int drawnSize = std::max(1, int(std::lround(size * outputScale_)));
   TextTexture& entry = texts_[key];
   entry.used = true;
   if (entry.texture && entry.text == text && entry.size == drawnSize && entry.color == color) return entry.texture;
@@ -95,6 +97,9 @@ SDL_Texture* Renderer::textTexture(Engine& engine, std::uint64_t key, const std:
 }
 
 void Renderer::draw(Engine& engine) {
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  outputScale_ = std::max(scaleX, scaleY);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   for (auto& [key, text] : texts_) text.used = false;
@@ -131,15 +136,15 @@ void Renderer::drawObject(Engine& engine, const DisplayObject& object, double al
   if (area.x > 480 || area.y > 320 || area.x + area.w < 0 || area.y + area.h < 0) return;
 
   if (auto* image = dynamic_cast<const Image*>(&object)) {
-    SDL_Texture* texture = imageTexture(engine, image->file(), alpha);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &area);
+    SDL_RenderCopyF(renderer_, imageTexture(engine, image->file(), alpha).texture, nullptr, &area);
   } else if (auto* sprite = dynamic_cast<const Sprite*>(&object)) {
     const SpriteSheet& sheet = sprite->sheet();
     const int index = sprite->sheetFrame() - 1;
-    const SDL_Rect source{(index % sheet.columns) * sheet.frameWidth, (index / sheet.columns) * sheet.frameHeight,
-                          sheet.frameWidth, sheet.frameHeight};
-    SDL_Texture* texture = imageTexture(engine, sheet.file, alpha);
-    SDL_RenderCopyF(renderer_, texture, &source, &area);
+    const ImageTexture& texture = imageTexture(engine, sheet.file, alpha);
+    const int d = texture.density;
+    const SDL_Rect source{(index % sheet.columns) * sheet.frameWidth * d, (index / sheet.columns) * sheet.frameHeight * d,
+                          sheet.frameWidth * d, sheet.frameHeight * d};
+    SDL_RenderCopyF(renderer_, texture.texture, &source, &area);
   } else if (auto* rect = dynamic_cast<const Rect*>(&object)) {
     SDL_SetRenderDrawColor(renderer_, rect->fill.r, rect->fill.g, rect->fill.b, scaled(rect->fill.a, alpha));
     SDL_RenderFillRectF(renderer_, &area);

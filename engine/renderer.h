@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <string>
 
 struct SDL_Renderer;
@@ -38,19 +39,22 @@ class Renderer {
   void drawObject(Engine& engine, const DisplayObject& object, double alpha);
   void drawBodies(Engine& engine);
   void drawAlert(Engine& engine);
-  SDL_Texture* imageTexture(Engine& engine, const std::string& file, double alpha);
+  struct ImageTexture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel fully opaque: copied without blending
+    int density = 1;      // texture pixels per content pixel
+  };
+
+  const ImageTexture& imageTexture(Engine& engine, const std::string& file, double alpha);
   SDL_Texture* textTexture(Engine& engine, std::uint64_t key, const std::string& font, int size,
                            const std::string& text, std::uint32_t color);
   void drawTextCentred(Engine& engine, std::uint64_t key, const std::string& text, int size, double centerX,
                        double top, std::uint32_t color);
 
-  struct ImageTexture {
-    SDL_Texture* texture = nullptr;
-    bool opaque = false;  // every pixel fully opaque: copied without blending
-  };
-
   SDL_Renderer* renderer_;
-  std::map<std::string, ImageTexture> images_;
+  double outputScale_ = 1;  // output pixels per content pixel, the larger of the two axes
+  // By file and whether the output asks for twice-size pictures.
+  std::map<std::pair<std::string, bool>, ImageTexture> images_;
   std::map<std::uint64_t, TextTexture> texts_;
 };
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/double_size_name.h"
 #include "tools/common/manifest.h"
 
 namespace fs = std::filesystem;
@@ -154,6 +155,10 @@ TEST(AssetManifest, EveryImageOpensAtItsSize) {
     EXPECT_EQ(s.w(), e.width);
     EXPECT_EQ(s.h(), e.height);
     EXPECT_GT(s.opaquePixels(0, 0, s.w(), s.h()), s.w() * s.h() / 20) << "nearly empty";
+    Surface twin(engine::doubleSizeName(e.name));
+    ASSERT_NE(twin.s, nullptr) << "no twice-size twin";
+    EXPECT_EQ(twin.w(), 2 * e.width) << "twin";
+    EXPECT_EQ(twin.h(), 2 * e.height) << "twin";
     if (e.hasTag("fullscreen")) {
       EXPECT_EQ(s.w(), 480);
       EXPECT_EQ(s.h(), 320);
