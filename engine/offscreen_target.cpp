@@ -45,7 +45,7 @@ bool writeFile(const std::string& file, const std::vector<unsigned char>& bytes)
 }  // namespace
 
 OffscreenTarget::OffscreenTarget()
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGBA32)),
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_ARGB8888)),
       renderer_(SDL_CreateSoftwareRenderer(surface_)) {}
 
 OffscreenTarget::~OffscreenTarget() {

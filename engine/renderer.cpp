@@ -100,8 +100,10 @@ void Renderer::draw(Engine& engine) {
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   outputScale_ = std::max(scaleX, scaleY);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (!backdropCoversScreen(engine)) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   for (auto& [key, text] : texts_) text.used = false;
 
   drawGroup(engine, *engine.display().stage(), 1.0);
@@ -117,6 +119,41 @@ void Renderer::draw(Engine& engine) {
     SDL_DestroyTexture(it->second.texture);
     it = texts_.erase(it);
   }
+}
+
+namespace {
+
+struct Drawn {
+  const DisplayObject* object = nullptr;
+  double alpha = 0;
+};
+
+// The first object that the display list draws, bottom-most, with its alpha.
+Drawn firstDrawn(const Group& group, double parentAlpha) {
+  for (const ObjectPtr& child : group.children()) {
+    const double alpha = parentAlpha * child->alpha;
+    if (!child->isVisible || alpha <= 0) continue;
+    if (auto* inner = dynamic_cast<const Group*>(child.get())) {
+      if (const Drawn found = firstDrawn(*inner, alpha); found.object) return found;
+    } else {
+      return {child.get(), alpha};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+// Whether the first thing drawn is an opaque picture over the whole screen,
+// which makes clearing the screen first wasted work.
+bool Renderer::backdropCoversScreen(Engine& engine) {
+  if (engine.physics().drawMode() == DrawMode::debug) return false;
+  const Drawn first = firstDrawn(*engine.display().stage(), 1.0);
+  const auto* image = dynamic_cast<const Image*>(first.object);
+  if (!image || scaled(255, first.alpha) != 255) return false;
+  const Bounds b = image->stageBounds();
+  if (b.left > 0 || b.top > 0 || b.right < Display::contentWidth || b.bottom < Display::contentHeight) return false;
+  return imageTexture(engine, image->file(), first.alpha).opaque;
 }
 
 void Renderer::drawGroup(Engine& engine, const Group& group, double parentAlpha) {

@@ -35,6 +35,7 @@ class Renderer {
     bool used = false;
   };
 
+  bool backdropCoversScreen(Engine& engine);
   void drawGroup(Engine& engine, const Group& group, double parentAlpha);
   void drawObject(Engine& engine, const DisplayObject& object, double alpha);
   void drawBodies(Engine& engine);

@@ -1,6 +1,7 @@
-// Pictures at the output's scale: the renderer draws a picture's twice-size
-// twin where the output is at least 1.5 times the content size, and the
-// picture itself below that or when the twin is missing or of the wrong size.
+// The renderer: pictures at the output's scale (a picture's twice-size twin
+// where the output is at least 1.5 times the content size, the picture itself
+// below that or when the twin is missing or of the wrong size), and the clear
+// that it skips only under an opaque backdrop.
 #include "engine/double_size_name.h"
 #include "engine/renderer.h"
 #include "engine_fixture.h"
@@ -45,11 +46,13 @@ int largestDifference(SDL_Surface* drawn, SDL_Surface* picture, int left, int to
   return worst;
 }
 
-class PictureDensityTest : public EngineTest {
+class RendererTest : public EngineTest {
  protected:
-  // Draws the display list into an output `scale` times the content size.
+  // Draws the display list into an output `scale` times the content size,
+  // which holds magenta before.
   Surface draw(double scale) {
     Surface target(SDL_CreateRGBSurfaceWithFormat(0, int(480 * scale), int(320 * scale), 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(target.get(), nullptr, SDL_MapRGB(target->format, 255, 0, 255));
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target.get());
     SDL_RenderSetScale(sdl, float(scale), float(scale));
     {
@@ -63,7 +66,7 @@ class PictureDensityTest : public EngineTest {
   const fs::path resources_ = WENDRILL_TEST_RESOURCE_DIR;
 };
 
-TEST_F(PictureDensityTest, TwiceSizeOutputsDrawTheTwinAndSmallerOnesThePictureItself) {
+TEST_F(RendererTest, TwiceSizeOutputsDrawTheTwinAndSmallerOnesThePictureItself) {
   engine().display().newImage("sky2.png", 0, 0);
   engine().display().newImage("closebtn.png", 100, 60);
   auto sheet = engine().display().newSpriteSheet("tweetsheet4.png", 72, 44);
@@ -105,6 +108,30 @@ TEST_F(PictureDensityTest, TwiceSizeOutputsDrawTheTwinAndSmallerOnesThePictureIt
   // At 1.4 the 1x sky is stretched: its pixel (10, 10) lands at output (14, 14).
   const SDL_Color want = pixel(sky.get(), 10, 10), got = pixel(nearlyDouble.get(), 14, 14);
   EXPECT_LE(std::abs(want.b - got.b), 2);
+}
+
+TEST_F(RendererTest, TheScreenIsClearedUnlessAnOpaquePictureCoversItFirst) {
+  const auto magentaPixels = [](SDL_Surface* s) {
+    int count = 0;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) {
+        const SDL_Color c = pixel(s, x, y);
+        count += c.r == 255 && c.g == 0 && c.b == 255;
+      }
+    return count;
+  };
+  auto sky = engine().display().newImage("sky2.png", 0, 0);
+  EXPECT_EQ(magentaPixels(draw(1).get()), 0);
+  for (double alpha : {0.5, 0.0}) {
+    sky->alpha = alpha;
+    EXPECT_EQ(magentaPixels(draw(1).get()), 0) << "a sky at alpha " << alpha << " is drawn over a cleared screen";
+  }
+  sky->alpha = 1;
+  sky->x += 1;
+  EXPECT_EQ(magentaPixels(draw(1).get()), 0) << "a sky that leaves a column open";
+  sky->removeSelf();
+  engine().display().newImage("gameWon.png", 0, 0);
+  EXPECT_EQ(magentaPixels(draw(1).get()), 0) << "a see-through picture over the whole screen";
 }
 
 TEST(ImageCacheTest, ATwinIsUsedOnlyWhenItIsExactlyDoubleTheSize) {
