@@ -97,12 +97,18 @@ class WindowInput {
 
   void toggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Without a window manager X leaves the window as it was, but SDL keeps
+    // the screen's size for it; setting the size again makes the picture
+    // fill the window once more.
+    if (full) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
   }
 
   SDL_Window* window_;
   Engine& engine_;
   bool mouseDown_ = false;
+  int windowedWidth_ = 0, windowedHeight_ = 0;
   std::map<SDL_FingerID, int> fingers_;
   int nextFinger_ = 1;
 };
@@ -149,6 +155,8 @@ int runDesktop(int argc, char** argv, const std::string& startup, const GameHook
   }
   SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // After the renderer, which may make the window anew: never smaller than the content.
+  SDL_SetWindowMinimumSize(window, int(Display::contentWidth), int(Display::contentHeight));
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   int exitStatus = 0;
