@@ -1,24 +1,20 @@
 #include "level_scene/bird_collisions.h"
 
+#include "flight/flight_hud.h"
+#include "flight/score_effects.h"
+#include "flight/sound_channels.h"
 #include "level_scene/course_stream.h"
 #include "level_scene/level_hud.h"
-
-#include <algorithm>
-#include <string>
 
 namespace level_scene {
 
 namespace {
 
-constexpr int poofChannel = 6;
-constexpr int cannonLevelPoofChannel = 3;
-constexpr int boostChannel = 12;
-constexpr int whooshChannel = 11;
-constexpr int applauseChannel = 13;
-constexpr int cheerChannel = 16;
-constexpr int levelUpChannel = 16;
 constexpr double rowDelayMs = 1;
 constexpr double gateDelayMs = 2;
+constexpr flight::CrashEffect crashEffect{.poofChannel = 6, .fadeDelayMs = 400, .fadeMs = 1000};
+// Levels 9 to 12 play the poof on a channel of its own, clear of the cannon booms.
+constexpr flight::CrashEffect cannonLevelCrashEffect{.poofChannel = 3, .fadeDelayMs = 400, .fadeMs = 1000};
 
 struct Fruit {
   int channel;
@@ -41,23 +37,13 @@ int payoutOfGateHeight(double height) {
   return 0;
 }
 
-// A score text that drifts off while it fades; it stays, at alpha 0, until the release.
-void floatScoreText(LevelState& state, int points, double left, double top, int size, double driftX, double driftY) {
-  auto text = state.engine.display().newText("+" + std::to_string(points), left, top, "Arial", size);
-  state.looseObjects.push_back(text);
-  state.engine.tweens().to(text, {.alpha = 0, .x = text->x - driftX, .y = text->y - driftY}, 2300);
+void floatScoreText(LevelState& state, int points, double left, double top, int size, engine::Point drift) {
+  state.looseObjects.push_back(flight::floatScoreText(state.engine, points, left, top, size, drift));
 }
 
-void crashEffect(LevelState& state) {
-  engine::Sprite& bird = *state.playerBird;
-  bird.isVisible = false;
-  auto poof = state.engine.display().newImage("poofblue.png", 0, 0);
-  poof->x = bird.x + 5;
-  poof->y = bird.y - 3;
-  state.looseObjects.push_back(poof);
-  state.engine.audio().play(state.sounds.poof,
-                            {.channel = state.cannonLevel() ? cannonLevelPoofChannel : poofChannel});
-  state.timers.start(400, [&state, poof](const engine::TimerEvent&) { state.engine.tweens().to(poof, {.alpha = 0}, 1000); });
+void crash(LevelState& state) {
+  state.looseObjects.push_back(flight::showCrash(state.engine, state.timers, *state.playerBird, state.sounds.poof,
+                                                 state.cannonLevel() ? cannonLevelCrashEffect : crashEffect));
   state.gameOver(false);
 }
 
@@ -65,13 +51,13 @@ void payGate(LevelState& state, int index, int die) {
   engine::Rect& gate = *state.stream.gateSensors[index];
   gate.isHit = true;
   if (const int payout = payoutOfGateHeight(gate.height())) {
-    floatScoreText(state, payout, state.playerBird->x, state.playerBird->y - 50, 18, 250, 130);
+    floatScoreText(state, payout, state.playerBird->x, state.playerBird->y - 50, 18, {250, 130});
     state.run.ringBonus += payout;
     updateBonusText(state);
-    state.engine.audio().play(state.sounds.whoosh, {.channel = whooshChannel});
+    state.engine.audio().play(state.sounds.whoosh, {.channel = flight::channels::whoosh});
     state.run.ringStreak += 1;
   }
-  if (die == 6) state.engine.audio().play(state.sounds.applause, {.channel = applauseChannel});
+  if (die == 6) state.engine.audio().play(state.sounds.applause, {.channel = flight::channels::applause});
 }
 
 void eatFruit(LevelState& state, const engine::DisplayObject& fruitBody) {
@@ -82,14 +68,14 @@ void eatFruit(LevelState& state, const engine::DisplayObject& fruitBody) {
   const engine::ObjectPtr& eaten = state.stream.courseObjects[fruitBody.blockId];
   if (eaten) {
     eaten->isVisible = false;
-    floatScoreText(state, fruit.points, eaten->x, eaten->y, 16, 60, 60);
+    floatScoreText(state, fruit.points, eaten->x, eaten->y, 16, {60, 60});
   }
   state.run.fruitScore += fruit.points;
 }
 
 void speedUp(LevelState& state, double extra, double lastsMs) {
   state.timers.start(rowDelayMs, [&state, extra](const engine::TimerEvent&) {
-    state.engine.audio().play(state.sounds.speedBoost, {.channel = boostChannel});
+    state.engine.audio().play(state.sounds.speedBoost, {.channel = flight::channels::boos});
     state.stream.scrollSpeed += extra;
   });
   if (lastsMs > 0)
@@ -97,7 +83,7 @@ void speedUp(LevelState& state, double extra, double lastsMs) {
 }
 
 void cheerAndEat(LevelState& state) {
-  state.engine.audio().play(state.sounds.crowdCheer, {.channel = cheerChannel});
+  state.engine.audio().play(state.sounds.crowdCheer, {.channel = flight::channels::levelUp});
   state.playerBird->prepare("eating");
   state.playerBird->play();
 }
@@ -109,7 +95,7 @@ void later(LevelState& state, double delayMs, std::function<void()> row) {
 void dispatch(LevelState& state, const engine::ObjectPtr& other, int die) {
   const int id = other->id;
   if (id == ids::ringEdge) {
-    crashEffect(state);
+    crash(state);
   } else if (id >= ids::firstGate && id <= ids::lastGate) {
     later(state, gateDelayMs, [&state, index = id - ids::gateOffset, die] { payGate(state, index, die); });
   } else if (id >= ids::banana && id <= ids::cherries) {
@@ -121,7 +107,7 @@ void dispatch(LevelState& state, const engine::ObjectPtr& other, int die) {
   } else if (id == ids::speedUp3) {
     speedUp(state, 8, 1050);
   } else if (id == ids::cannonBall || id == ids::cannon) {
-    later(state, rowDelayMs, [&state] { crashEffect(state); });
+    later(state, rowDelayMs, [&state] { crash(state); });
   } else if (id == ids::stageMarker) {
     later(state, rowDelayMs, [&state, marker = other->blockId] {
       state.engine.trace().event("stage", {{"segment", segmentOfObject(state, marker)}});
@@ -134,20 +120,8 @@ void dispatch(LevelState& state, const engine::ObjectPtr& other, int die) {
       state.gameOver(true);
     });
   } else if (other->myName == "ground") {
-    later(state, rowDelayMs, [&state] {
-      state.flyUpHint->isVisible = true;
-      state.flyUpHint->alpha = 1;
-      state.engine.tweens().to(state.flyUpHint, {.alpha = 0}, 5000);
-    });
+    later(state, rowDelayMs, [&state] { flight::showFlyUpHint(state.engine, state.flyUpHint); });
   }
-}
-
-// Five paying gates in a row raise the rating at the next contact, whatever it is.
-void raiseRatingAfterStreak(LevelState& state) {
-  if (state.run.ringStreak != streakForRaise) return;
-  showCrowdRating(state, std::min(state.run.crowdRating + 1, maxCrowdRating));
-  state.engine.audio().play(state.sounds.levelUp, {.channel = levelUpChannel});
-  state.run.ringStreak = 0;
 }
 
 }  // namespace
@@ -156,7 +130,7 @@ void onBirdCollision(LevelState& state, const engine::CollisionEvent& event) {
   if (event.phase != engine::CollisionPhase::began) return;
   const int die = state.engine.device().random(1, 6);
   dispatch(state, event.other, die);
-  raiseRatingAfterStreak(state);
+  state.crowd().raiseRatingAfterStreak();
 }
 
 }  // namespace level_scene

@@ -1,16 +1,13 @@
 #include "level_scene/course_stream.h"
 
-#include "level_scene/level_hud.h"
 #include "level_scene/ring_geometry.h"
 
-#include <algorithm>
 #include <string>
 
 namespace level_scene {
 
 namespace {
 
-constexpr int booChannel = 12;
 constexpr double firingLine = 340;
 constexpr int firstBoomChannel = 6;
 constexpr int lastBoomChannel = 8;
@@ -150,18 +147,14 @@ double stepMovingRing(engine::DisplayObject& half) {
   return 0;
 }
 
+// A missed ring; levels 9 to 12 log the object count and the boos on the console.
 void applyMissedRing(LevelState& state, engine::DisplayObject& gate) {
   const bool logged = state.cannonLevel();
   if (logged) state.engine.device().console("elemCount = " + std::to_string(state.stream.objectTotal));
-  const bool first = state.engine.device().random(1, 2) == 1;
-  state.engine.audio().play(first ? state.sounds.boo001 : state.sounds.boo02, {.channel = booChannel});
-  RunCounters& run = state.run;
-  run.booCount += 1;
-  if (logged) state.engine.device().console("boos = " + std::to_string(run.booCount));
-  if (run.booCount == boosToLose) state.gameOver(false);
-  gate.isHit = true;
-  run.ringStreak = 0;
-  showCrowdRating(state, std::max(run.crowdRating - 1, 0));
+  flight::Crowd crowd = state.crowd();
+  crowd.boo();
+  if (logged) state.engine.device().console("boos = " + std::to_string(state.run.booCount));
+  crowd.countMissedRing(gate, state.gameOver);
 }
 
 void turnCourseOver(LevelState& state) {

@@ -1,5 +1,6 @@
 #include "level_scene/level_scene.h"
 
+#include "flight/sound_channels.h"
 #include "front_end/settings_keys.h"
 #include "level_scene/bird_collisions.h"
 #include "level_scene/bird_flight.h"
@@ -9,11 +10,11 @@ namespace level_scene {
 
 namespace {
 
-constexpr int musicChannel = 5;
 constexpr double gravityY = 7.9;
 constexpr double resultsDelayMs = 900;
 constexpr int pointsModeBoos = 4;
 constexpr int tapsModeBoos = 7;
+constexpr flight::StartOverlayLayout startOverlayLayout{.tipTop = 205, .videoCentreY = 245};
 
 }  // namespace
 
@@ -30,14 +31,14 @@ void LevelScene::makeLayers() {
 void LevelScene::loadSounds() {
   engine::Audio& audio = state_.engine.audio();
   LevelSounds& s = state_.sounds;
-  s.boo02 = audio.loadSound("boo02.wav");
+  s.crowd.boo02 = audio.loadSound("boo02.wav");
   s.applause = audio.loadSound("applause1.wav");
   s.tada = audio.loadSound("tada.wav");
   s.youLose = audio.loadSound("youlose.wav");
-  s.boo001 = audio.loadSound("boo001.wav");
+  s.crowd.boo001 = audio.loadSound("boo001.wav");
   s.whoosh = audio.loadSound("whoosh1.wav");
   s.coinLoop = audio.loadSound("coinding4_wav.wav");
-  s.levelUp = audio.loadSound("levelup4x_wav.wav");
+  s.crowd.levelUp = audio.loadSound("levelup4x_wav.wav");
   s.chomp = audio.loadSound("birdchompx_wav.wav");
   s.flapping = audio.loadSound("flappingwings1high4_wav.wav");
   s.click = audio.loadSound("click2.wav");
@@ -68,23 +69,19 @@ engine::GroupPtr LevelScene::newScene() {
   state_.playerBird->setCollisionListener([this](engine::CollisionEvent& event) { onBirdCollision(state_, event); });
   state_.gameOver = [this](bool won) { gameOver(won); };
 
-  startOverlay_ = makeStartOverlay(state_, [this](engine::TouchEvent& event) { startLevel(event); });
+  startOverlay_ = flight::makeStartOverlay(state_.engine, state_.layers.backGroup, startOverlayLayout, state_.sounds.click,
+                                           state_.game.config, [this](engine::TouchEvent& event) { startLevel(event); });
   return state_.layers.sceneGroup;
 }
 
 void LevelScene::startLevel(const engine::TouchEvent& event) {
-  startOverlay_.dim->removeTouchListener(startOverlay_.startListener);
   // The start touch only starts: its release is not a tap.
-  if (event.phase == engine::TouchPhase::began) state_.engine.input().setFocus(startOverlay_.dim, event.touchId);
+  startOverlay_.dismiss(state_.engine.input(), event);
   started_ = true;
   state_.isPlaying = true;
   state_.engine.physics().start();
-  for (const engine::ObjectPtr& part : startOverlay_.parts) {
-    part->isVisible = false;
-    part->isHitTestable = false;
-  }
   if (state_.game.settings.loadNumber(front_end::musicOnKey) == 1)
-    state_.engine.audio().play(state_.sounds.music, {.channel = musicChannel, .loops = -1});
+    state_.engine.audio().play(state_.sounds.music, {.channel = flight::channels::levelMusic, .loops = -1});
 
   engine::RuntimeListeners& runtime = state_.engine.runtime();
   state_.scrollListener = runtime.addFrameListener([this](const engine::FrameEvent&) { scrollCourse(state_); });
@@ -98,7 +95,7 @@ void LevelScene::gameOver(bool won) {
   state_.isPlaying = false;
   if (state_.scrollListener) state_.engine.runtime().removeFrameListener(*state_.scrollListener);
   state_.scrollListener.reset();
-  stopFlapForce(state_);
+  state_.flight.stopFlapForce();
   state_.engine.physics().pause();
   // The house-ad refresh belongs to a start-up script of its own; under the
   // shipped one the flag is never set.
@@ -112,7 +109,7 @@ void LevelScene::unloadMe() {
   engine::RuntimeListeners& runtime = engine.runtime();
   if (state_.screenTouchListener) runtime.removeTouchListener(*state_.screenTouchListener);
   if (state_.scrollListener) runtime.removeFrameListener(*state_.scrollListener);
-  stopFlapForce(state_);
+  state_.flight.stopFlapForce();
 
   const LevelLayers& layers = state_.layers;
   for (const engine::GroupPtr& group : {layers.backGroup, layers.itemGroup, layers.ringFrontGroup, layers.ringBackGroup})

@@ -2,6 +2,7 @@
 
 #include "engine/scene.h"
 #include "flight/player_view.h"
+#include "flight/start_overlay.h"
 #include "level_scene/level_hud.h"
 #include "level_scene/level_state.h"
 #include "level_scene/results_screen.h"
@@ -31,7 +32,7 @@ class LevelScene : public engine::Scene, public flight::PlayerViewSource {
   void gameOver(bool won);
 
   LevelState state_;
-  StartOverlay startOverlay_;
+  flight::StartOverlay startOverlay_;
   bool started_ = false;
   ResultsScreen results_{state_};
 };

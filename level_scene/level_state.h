@@ -3,8 +3,11 @@
 #include "courses/course.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
+#include "flight/crowd_rating.h"
+#include "flight/flight_control.h"
+#include "flight/player_bird.h"
+#include "flight/scene_timers.h"
 #include "front_end/game.h"
-#include "level_scene/scene_timers.h"
 
 #include <array>
 #include <functional>
@@ -16,10 +19,9 @@ namespace level_scene {
 
 inline constexpr double startScrollSpeed = 3.25;
 inline constexpr double segmentWidth = 480;
-inline constexpr double birdX = engine::Display::contentWidth / 3;
-inline constexpr int boosToLose = 8;
-inline constexpr int maxCrowdRating = 5;
-inline constexpr int streakForRaise = 5;
+inline constexpr double flapForce = -7;  // newtons, upward
+using flight::birdX;
+using flight::boosToLose;
 
 // The display groups of a level, bottom to top.
 struct LevelLayers {
@@ -27,16 +29,14 @@ struct LevelLayers {
 };
 
 struct LevelSounds {
-  engine::SoundHandle boo02, applause, tada, youLose, boo001, whoosh, coinLoop, levelUp, chomp, flapping, click,
-      crowdCheer, poof, speedBoost, music, cannonBoom;
+  flight::CrowdSounds crowd;
+  engine::SoundHandle applause, tada, youLose, whoosh, coinLoop, chomp, flapping, click, crowdCheer, poof, speedBoost,
+      music, cannonBoom;
 };
 
-// The counters of one run.
-struct RunCounters {
+// The counters of one run, the crowd's among them.
+struct RunCounters : flight::CrowdCounters {
   int ringBonus = 0;
-  int crowdRating = 1;
-  int ringStreak = 0;
-  int booCount = 0;
   int fruitScore = 0;
   int tapCount = 0;
 };
@@ -70,6 +70,7 @@ struct LevelState {
   bool cannonLevel() const { return course.constants.cannonLevel; }
   bool joinedCourse() const { return course.constants.joinedCourse; }
   int segmentCount() const { return int(course.segments.size()); }
+  flight::Crowd crowd() { return {engine, starImages, run, sounds.crowd}; }
 
   engine::Engine& engine;
   front_end::Game& game;
@@ -77,19 +78,20 @@ struct LevelState {
   const int level;
   LevelLayers layers;
   LevelSounds sounds;
-  SceneTimers timers;
+  flight::SceneTimers timers;
   RunCounters run;
   StreamState stream;
   bool isPlaying = false;
 
-  std::array<std::shared_ptr<engine::Image>, maxCrowdRating + 1> starImages;
+  flight::StarImages starImages;
   std::shared_ptr<engine::Text> bonusText, tapsText, flyUpHint;
   std::shared_ptr<engine::Sprite> playerBird;
+  flight::FlightControl flight{engine, flapForce};
   // Objects the scene keeps outside its groups: the ground and sky, crash
   // poofs and floating score texts.
   std::vector<engine::ObjectPtr> looseObjects;
 
-  std::optional<engine::ListenerId> scrollListener, flapListener, screenTouchListener;
+  std::optional<engine::ListenerId> scrollListener, screenTouchListener;
   std::function<void(bool won)> gameOver;
 };
 

@@ -1,5 +1,7 @@
 #include "level_scene/results_screen.h"
 
+#include "flight/results_backdrop.h"
+#include "flight/sound_channels.h"
 #include "front_end/options_overlay.h"
 #include "front_end/settings_keys.h"
 #include "level_scene/run_score.h"
@@ -10,11 +12,8 @@ namespace level_scene {
 
 namespace {
 
-constexpr int flappingChannel = 1;
-constexpr int musicChannel = 5;
 constexpr int clickChannel = 9;
-constexpr int jingleChannel = 15;
-constexpr int coinChannel = 17;
+constexpr double backdropFadeMs = 5000;
 constexpr engine::Color white{255, 255, 255, 255};
 constexpr engine::Color green{0, 240, 0, 255};
 constexpr engine::Color black{0, 0, 0, 255};
@@ -29,18 +28,9 @@ std::string bestText(long long best) { return best == 1 ? "---" : std::to_string
 
 }  // namespace
 
-engine::ButtonPtr ResultsScreen::makeButton(const std::string& image, const std::string& pressed, double x, double y,
-                                            std::function<void()> onRelease) {
-  engine::ButtonPtr button = engine::Button::make(
-      state_.engine, {.defaultImage = image, .overImage = pressed, .id = image, .onRelease = std::move(onRelease)});
-  button->x = x;
-  button->y = y;
-  return button;
-}
-
 void ResultsScreen::leaveTo(const std::string& scene) {
   state_.engine.audio().play(state_.sounds.click, {.channel = clickChannel});
-  state_.engine.audio().stop(coinChannel);
+  state_.engine.audio().stop(flight::channels::coinLoop);
   state_.engine.scenes().gotoScene(scene);
 }
 
@@ -50,29 +40,29 @@ void ResultsScreen::makeButtons(bool won, long long unlockedLevel) {
   const engine::SoundHandle click = state_.sounds.click;
   const int level = state_.level;
 
-  btnLeaderboard_ = makeButton("leaderboardBtn.png", "leaderboardBtnB.png", 320, 44, [&game, click] {
+  btnLeaderboard_ = flight::makeButton(engine, "leaderboardBtn.png", "leaderboardBtnB.png", 320, 44, [&game, click] {
     game.engine.audio().play(click);
     game.leaderboard.showLeaderboards("leaderboards");
   });
-  btnHelp_ = makeButton("questionMark.png", "questionMarkB.png", 410, 200, [&engine, click] {
+  btnHelp_ = flight::makeButton(engine, "questionMark.png", "questionMarkB.png", 410, 200, [&engine, click] {
     engine.audio().play(click);
     engine.alerts().show("Helper", helpText, {"Close"}, [](const engine::AlertEvent&) {});
   });
   if (won || level < unlockedLevel) {
-    btnNext_ = makeButton("btnNext2.png", "btnNext2B.png", 129, 93, [this, &game, level] {
+    btnNext_ = flight::makeButton(engine, "btnNext2.png", "btnNext2B.png", 129, 93, [this, &game, level] {
       // Level 12 is the last: its Next leads back to the menu.
       if (game.state.gameMode == classicMode) leaveTo("loadlevelclassic");
       else if (level >= lastLevel) leaveTo("loadmainmenu");
       else leaveTo("loadlevel" + std::to_string(level + 1));
     });
   } else {
-    btnNext_ = makeButton("btnNextC.png", "btnNextC.png", 129, 93, {});
+    btnNext_ = flight::makeButton(engine, "btnNextC.png", "btnNextC.png", 129, 93, {});
   }
-  btnReplay_ = makeButton("btnReplay.png", "btnReplayB.png", 129, 144, [this, &game, level] {
+  btnReplay_ = flight::makeButton(engine, "btnReplay.png", "btnReplayB.png", 129, 144, [this, &game, level] {
     leaveTo(game.state.gameMode == classicMode ? "loadlevelclassic" : "loadlevel" + std::to_string(level));
   });
-  btnMenu_ = makeButton("btnMenu.png", "btnMenuB.png", 129, 198, [this] { leaveTo("loadmainmenu"); });
-  btnMusic_ = makeButton("gameModeTab.png", "gameModeTabB.png", 320, 243, [this, &game, click] {
+  btnMenu_ = flight::makeButton(engine, "btnMenu.png", "btnMenuB.png", 129, 198, [this] { leaveTo("loadmainmenu"); });
+  btnMusic_ = flight::makeButton(engine, "gameModeTab.png", "gameModeTabB.png", 320, 243, [this, &game, click] {
     game.engine.audio().play(click);
     front_end::showOptionsOverlay(game, {.group = state_.layers.overlayGroup,
                                          .hiddenWhileOpen = {btnMenu_, btnReplay_, btnNext_, btnMusic_, btnLeaderboard_, btnHelp_},
@@ -92,22 +82,11 @@ void ResultsScreen::showResults(bool won) {
 
   const long long unlockedLevel = settings.loadNumber(front_end::unlockedLevelKey);
   if (won && unlockedLevel <= level) settings.saveValue(front_end::unlockedLevelKey, level + 1);
-  engine.audio().play(won ? state_.sounds.tada : state_.sounds.youLose, {.channel = jingleChannel});
-  auto banner = display.newImage(won ? "gameWon.png" : "gameOver.png", 0, 0);
-  banner->alpha = won ? 1 : 0;
-
-  state_.playerBird->pause();
-  engine.audio().stop(flappingChannel);
-  engine.audio().stop(musicChannel);
-
-  auto backdrop = display.newImage("sky2.png", 0, 0);
-  backdrop->alpha = 0;
-  for (const auto& centred : {backdrop, banner}) {
-    centred->x = engine::Display::contentWidth / 2;
-    centred->y = engine::Display::contentHeight / 2;
-  }
-  engine.tweens().to(banner, {.alpha = 1}, 1000);
-  engine.tweens().to(backdrop, {.alpha = 1}, 5000);
+  const auto [backdrop, banner] = flight::openResults(engine, *state_.playerBird,
+                                                      {.jingle = won ? state_.sounds.tada : state_.sounds.youLose,
+                                                       .bannerFile = won ? "gameWon.png" : "gameOver.png",
+                                                       .bannerOpaque = won,
+                                                       .backdropFadeMs = backdropFadeMs});
 
   makeButtons(won, unlockedLevel);
 
@@ -169,12 +148,7 @@ void ResultsScreen::showResults(bool won) {
   engine.display().stage()->toFront(*overlay);
 
   if (points) {
-    state_.timers.start(1000, [this](const engine::TimerEvent&) {
-      totalTimer_ = state_.timers.start(1, [this](const engine::TimerEvent&) { countUpTotal(); }, 0);
-    });
-    state_.timers.start(1000, [this](const engine::TimerEvent&) {
-      state_.engine.audio().play(state_.sounds.coinLoop, {.channel = coinChannel, .loops = -1});
-    });
+    countUp_.start(runScore_, {countingTotalText_, finalTotalText_}, state_.sounds.coinLoop, [this] { flashBestScore(); });
   } else {
     flashBestScore();
   }
@@ -197,23 +171,8 @@ void ResultsScreen::storeNewBest(bool won) {
   }
 }
 
-void ResultsScreen::countUpTotal() {
-  shownTotal_ += countUpStep(runScore_);
-  countingTotalText_->setText(std::to_string(shownTotal_));
-  if (shownTotal_ < runScore_) return;
-  state_.engine.audio().stop(coinChannel);
-  state_.timers.cancel(totalTimer_);
-  countingTotalText_->isVisible = false;
-  finalTotalText_->setText(std::to_string(runScore_));
-  finalTotalText_->isVisible = true;
-  state_.timers.start(300, [this](const engine::TimerEvent&) { flashBestScore(); });
-}
-
 void ResultsScreen::flashBestScore() {
-  if (!newBest_) return;
-  bestScoreLabel_->setText("Best Score: " + std::to_string(runScore_));
-  auto label = bestScoreLabel_;
-  state_.timers.start(300, [label](const engine::TimerEvent&) { label->isVisible = !label->isVisible; }, 12);
+  if (newBest_) flight::blinkNewBest(state_.timers, bestScoreLabel_, runScore_);
 }
 
 }  // namespace level_scene

@@ -27,6 +27,4 @@ bool beatsTapsBest(long long runScore, long long storedBest) {
   return runScore < (storedBest == noBest ? tapsBestWhenNone : storedBest);
 }
 
-int countUpStep(long long runScore) { return runScore > 500 ? 34 : 11; }
-
 }  // namespace level_scene

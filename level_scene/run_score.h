@@ -15,7 +15,4 @@ long long pointsRunScore(int ringBonus, int fruitScore, int crowdRating, int tap
 bool beatsPointsBest(long long runScore, long long storedBest);
 bool beatsTapsBest(long long runScore, long long storedBest);
 
-// The count-up step toward a run's score.
-int countUpStep(long long runScore);
-
 }  // namespace level_scene

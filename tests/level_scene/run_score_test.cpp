@@ -1,3 +1,4 @@
+#include "flight/count_up.h"
 #include "level_scene/run_score.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,8 @@ TEST(RunScore, NewBestsByMode) {
 }
 
 TEST(RunScore, CountUpStepsFasterAbove500) {
-  EXPECT_EQ(level_scene::countUpStep(500), 11);
-  EXPECT_EQ(level_scene::countUpStep(501), 34);
+  EXPECT_EQ(flight::countUpStep(500), 11);
+  EXPECT_EQ(flight::countUpStep(501), 34);
   EXPECT_DOUBLE_EQ(level_scene::roundTo(2.345, 2), 2.35);
 }
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-namespace level_scene {
+namespace flight {
 
-// The timers of one visit of a level: each one started is kept, so that the
+// The timers of one visit of a scene: each one started is kept, so that the
 // release can cancel those that have not fired yet.
 class SceneTimers {
  public:
@@ -21,4 +21,4 @@ class SceneTimers {
   std::vector<engine::TimerHandle> handles_;
 };
 
-}  // namespace level_scene
+}  // namespace flight

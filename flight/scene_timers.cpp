@@ -1,8 +1,8 @@
-#include "level_scene/scene_timers.h"
+#include "flight/scene_timers.h"
 
 #include <algorithm>
 
-namespace level_scene {
+namespace flight {
 
 namespace {
 // Past this many kept handles the fired ones are dropped.
@@ -22,4 +22,4 @@ void SceneTimers::cancelAll() {
   handles_.clear();
 }
 
-}  // namespace level_scene
+}  // namespace flight

@@ -1,0 +1,29 @@
+#include "flight/score_effects.h"
+
+namespace flight {
+
+namespace {
+constexpr double scoreTextFadeMs = 2300;
+}  // namespace
+
+engine::ObjectPtr floatScoreText(engine::Engine& engine, int points, double left, double top, int size,
+                                 engine::Point drift) {
+  auto text = engine.display().newText("+" + std::to_string(points), left, top, "Arial", size);
+  engine.tweens().to(text, {.alpha = 0, .x = text->x - drift.x, .y = text->y - drift.y}, scoreTextFadeMs);
+  return text;
+}
+
+engine::ObjectPtr showCrash(engine::Engine& engine, SceneTimers& timers, engine::DisplayObject& bird,
+                            const engine::SoundHandle& poofSound, const CrashEffect& effect) {
+  bird.isVisible = false;
+  auto poof = engine.display().newImage("poofblue.png", 0, 0);
+  poof->x = bird.x + 5;
+  poof->y = bird.y - 3;
+  engine.audio().play(poofSound, {.channel = effect.poofChannel});
+  timers.start(effect.fadeDelayMs, [&engine, poof, fadeMs = effect.fadeMs](const engine::TimerEvent&) {
+    engine.tweens().to(poof, {.alpha = 0}, fadeMs);
+  });
+  return poof;
+}
+
+}  // namespace flight
