@@ -3,7 +3,9 @@
 #include "engine/engine.h"
 #include "front_end/front_end_scenes.h"
 #include "front_end/game.h"
+#include "front_end/startup_alternates.h"
 #include "level_scene/level_scenes.h"
+#include "prototypes/prototypes.h"
 
 #include <memory>
 
@@ -11,7 +13,9 @@ void registerGame(engine::Engine& engine) {
   // The game lives as long as the scene factories and start-up scripts that share it.
   auto game = std::make_shared<front_end::Game>(engine);
   front_end::registerFrontEnd(engine, game);
+  front_end::registerAlternateStartups(engine, game);
   level_scene::registerLevelScenes(engine, game);
+  prototypes::registerPrototypes(engine);
 }
 
 engine::GameHooks gameHooks() {

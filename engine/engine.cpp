@@ -31,8 +31,9 @@ Engine::Engine(EngineOptions options)
       tweens_(clock_),
       audio_(trace_, clock_, options_.resourceDir, options_.openAudioDevice),
       alerts_(trace_),
-      input_(display_, runtime_, alerts_),
       device_(trace_, deviceOptions(options_)),
+      popups_(trace_, device_, options_.resourceDir),
+      input_(display_, runtime_, alerts_, popups_),
       scenes_(*this) {
   timers_.setHandlerHook(handlerHook_);
   tweens_.setHandlerHook(handlerHook_);
@@ -54,7 +55,16 @@ void Engine::runStartup(const std::string& name) {
     std::fprintf(stderr, "wendrill: no start-up script named \"%s\"\n", name.c_str());
     return;
   }
-  found->second(*this);
+  // The script is a handler like any other: a scene change that it asks for
+  // is made when it returns, so what it sets up after asking stays its own.
+  inHandler_ = true;
+  try {
+    found->second(*this);
+  } catch (...) {
+    inHandler_ = false;
+    throw;
+  }
+  inHandler_ = false;
   scenes_.applyPending();
 }
 
@@ -93,14 +103,14 @@ void Engine::deliverCollisions(std::vector<CollisionEvent> events) {
 
 void Engine::runFrame() {
   trace_.setFrame(clock_.frame());
-  inFrame_ = true;
+  inHandler_ = true;
   input_.deliverQueued();
   timers_.fireDue();
   tweens_.step();
   FrameEvent frameEvent{clock_.timeMs(), clock_.frame()};
   runtime_.frame.call(frameEvent, [] {}, handlerHook_);
   deliverCollisions(physics_.step());
-  inFrame_ = false;
+  inHandler_ = false;
   if (renderer_) renderer_->draw(*this);
   clock_.advance();
 }

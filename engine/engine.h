@@ -14,6 +14,7 @@
 #include "engine/timers.h"
 #include "engine/trace.h"
 #include "engine/tweens.h"
+#include "engine/web_popup.h"
 
 #include <filesystem>
 #include <functional>
@@ -65,6 +66,7 @@ class Engine {
   Alerts& alerts() { return alerts_; }
   SceneManager& scenes() { return scenes_; }
   Device& device() { return device_; }
+  WebPopups& popups() { return popups_; }
 
   // Start-up scripts by name ("main", "mainLOOP", …).
   void registerStartup(const std::string& name, StartupScript script) { startups_[name] = std::move(script); }
@@ -76,7 +78,7 @@ class Engine {
   void setRenderer(Renderer* renderer) { renderer_ = renderer; }
 
   // Used by the scene manager.
-  bool insideHandler() const { return inFrame_; }
+  bool insideHandler() const { return inHandler_; }
   void setOwner(Owner owner);
   void releaseOwner(Owner owner);
 
@@ -96,13 +98,14 @@ class Engine {
   RuntimeListeners runtime_;
   Audio audio_;
   Alerts alerts_;
-  Input input_;
   Device device_;
+  WebPopups popups_;
+  Input input_;
   SceneManager scenes_;
   std::map<std::string, StartupScript> startups_;
   Renderer* renderer_ = nullptr;
   const HandlerHook handlerHook_{&Engine::afterHandler, this};
-  bool inFrame_ = false;
+  bool inHandler_ = false;
   Owner owner_ = startupOwner;
 };
 

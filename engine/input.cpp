@@ -69,6 +69,10 @@ void Input::deliverTouch(TouchEvent event) {
     deliverToAlert(event);
     return;
   }
+  if (popups_.takeTouch(event)) {
+    hook_();
+    return;
+  }
 
   if (auto focused = focus_.find(event.touchId); focused != focus_.end()) {
     ObjectPtr object = focused->second.lock();

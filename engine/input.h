@@ -5,6 +5,7 @@
 #include "engine/ownership.h"
 #include "engine/runtime_listeners.h"
 #include "engine/touch_event.h"
+#include "engine/web_popup.h"
 
 #include <map>
 #include <variant>
@@ -22,11 +23,12 @@ using InputEvent = std::variant<TouchEvent, KeyEvent, AlertChoice>;
 // Queues touches and keys as they arrive and delivers them at the start of a
 // frame. A touch goes to the focused object of its finger, else to the
 // top-most visible object under it whose listener handles it, else to the
-// screen's listeners. An open alert takes every touch.
+// screen's listeners. An open alert takes every touch; an open web popup
+// takes those that begin on it.
 class Input {
  public:
-  Input(Display& display, RuntimeListeners& listeners, Alerts& alerts)
-      : display_(display), listeners_(listeners), alerts_(alerts) {}
+  Input(Display& display, RuntimeListeners& listeners, Alerts& alerts, WebPopups& popups)
+      : display_(display), listeners_(listeners), alerts_(alerts), popups_(popups) {}
 
   void queue(InputEvent event) { queued_.push_back(std::move(event)); }
   void deliverQueued();
@@ -47,6 +49,7 @@ class Input {
   Display& display_;
   RuntimeListeners& listeners_;
   Alerts& alerts_;
+  WebPopups& popups_;
   HandlerHook hook_;
   std::vector<InputEvent> queued_;
   std::map<int, WeakObject> focus_;

@@ -108,6 +108,7 @@ void Renderer::draw(Engine& engine) {
 
   drawGroup(engine, *engine.display().stage(), 1.0);
   if (engine.physics().drawMode() != DrawMode::normal) drawBodies(engine);
+  popup_.draw(renderer_, engine.popups());
   if (engine.alerts().isOpen()) drawAlert(engine);
 
   // Textures of texts that are gone are freed.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/web_popup_texture.h"
+
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -14,8 +16,8 @@ class Engine;
 class DisplayObject;
 class Group;
 
-// Draws the display list, the physics outlines in debug modes and the open
-// alert through an SDL renderer, in content pixels. The window and the
+// Draws the display list, the physics outlines in debug modes, the open web
+// popup and the open alert through an SDL renderer, in content pixels. The window and the
 // offscreen surface of headless runs share this code.
 class Renderer {
  public:
@@ -57,6 +59,7 @@ class Renderer {
   // By file and whether the output asks for twice-size pictures.
   std::map<std::pair<std::string, bool>, ImageTexture> images_;
   std::map<std::uint64_t, TextTexture> texts_;
+  WebPopupTexture popup_;
 };
 
 }  // namespace engine

@@ -18,6 +18,10 @@ TimerHandle Timers::performWithDelay(double delayMs, const ObjectPtr& listener,
   return add({nextId_, delayMs, clock_.timeMs() + delayMs, iterations, 0, owner_, false, true, weak, std::move(call)});
 }
 
+TimerHandle Timers::performForApp(double delayMs, TimerListener listener) {
+  return add({nextId_, delayMs, clock_.timeMs() + delayMs, 1, 0, startupOwner, false, false, {}, std::move(listener)});
+}
+
 TimerHandle Timers::add(Timer timer) {
   timer.id = nextId_++;
   const TimerHandle handle{timer.id};

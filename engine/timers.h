@@ -30,6 +30,8 @@ class Timers {
   // A timer whose listener is a display object ends with that object.
   TimerHandle performWithDelay(double delayMs, const ObjectPtr& listener,
                                std::function<void(DisplayObject&, const TimerEvent&)> onTimer, int iterations = 1);
+  // A timer of the app itself, which no scene owns: leaving a scene never cancels it.
+  TimerHandle performForApp(double delayMs, TimerListener listener);
   // Cancelling a fired or cancelled timer does nothing.
   void cancel(TimerHandle handle);
   bool isPending(TimerHandle handle) const;

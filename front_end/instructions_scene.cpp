@@ -2,10 +2,14 @@
 
 #include "engine/button.h"
 #include "engine/engine.h"
+#include "front_end/house_ad.h"
 
 namespace front_end {
 
-void InstructionsScene::enter() { game_.state.currLevel = 1; }
+void InstructionsScene::enter() {
+  game_.state.currLevel = 1;
+  refreshHouseAd(game_);
+}
 
 engine::GroupPtr InstructionsScene::newScene() {
   engine::Engine& engine = game_.engine;

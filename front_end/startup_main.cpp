@@ -28,15 +28,23 @@ void startUp(Game& game, LeaderboardDashboard& dashboard) {
 
   root->insert(engine.scenes().view());
 
-  game.leaderboard.init(game.config.get("leaderboard_product_key"), game.config.get("leaderboard_product_secret"),
-                        "Hoverlin", game.config.get("leaderboard_app_id"));
-  dashboard.install();
-  engine.device().allowLinkScheme(linkScheme(game.config.get("store_app_details_link")));
+  startLeaderboard(game, dashboard);
+  allowStoreLinks(game);
 
   engine.scenes().gotoScene("loadlogo");
 }
 
 }  // namespace
+
+void startLeaderboard(Game& game, LeaderboardDashboard& dashboard) {
+  game.leaderboard.init(game.config.get("leaderboard_product_key"), game.config.get("leaderboard_product_secret"),
+                        "Hoverlin", game.config.get("leaderboard_app_id"));
+  dashboard.install();
+}
+
+void allowStoreLinks(Game& game) {
+  game.engine.device().allowLinkScheme(linkScheme(game.config.get("store_app_details_link")));
+}
 
 bool onKeyEvent(Game& game, const engine::KeyEvent& event) {
   if (event.phase != engine::KeyPhase::up || event.keyName != "back") return false;

@@ -22,6 +22,13 @@ void adListener(const engine::AdEvent& event);
 // one given at initialisation is passed along as the ad's application identifier.
 void showAd(Game& game, const std::string& adType, const std::string& unitId);
 
+// Keeps the hosted leaderboard service in the game and initialises it with
+// the build's keys and the display name "Hoverlin"; installs its dashboard.
+void startLeaderboard(Game& game, LeaderboardDashboard& dashboard);
+
+// Lets the app store's own link scheme through the link opener.
+void allowStoreLinks(Game& game);
+
 // The start-up script "main": game state, back key, ads, the scene manager's
 // view, the leaderboard service, then the logo.
 void registerStartupMain(engine::Engine& engine, const std::shared_ptr<Game>& game,

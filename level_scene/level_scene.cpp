@@ -1,6 +1,7 @@
 #include "level_scene/level_scene.h"
 
 #include "flight/sound_channels.h"
+#include "front_end/house_ad.h"
 #include "front_end/settings_keys.h"
 #include "level_scene/bird_collisions.h"
 #include "level_scene/bird_flight.h"
@@ -97,9 +98,7 @@ void LevelScene::gameOver(bool won) {
   state_.scrollListener.reset();
   state_.flight.stopFlapForce();
   state_.engine.physics().pause();
-  // The house-ad refresh belongs to a start-up script of its own; under the
-  // shipped one the flag is never set.
-  if (state_.game.state.adIsClicked) state_.game.state.adIsClicked = false;
+  front_end::refreshHouseAd(state_.game);
   state_.timers.start(resultsDelayMs, [this, won](const engine::TimerEvent&) { results_.showResults(won); });
 }
 

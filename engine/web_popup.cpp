@@ -1,0 +1,107 @@
+#include "engine/web_popup.h"
+
+#include "engine/device.h"
+#include "engine/trace.h"
+#include "engine/web_popup_page.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+struct WebPopups::Popup {
+  WebPopupOptions options;
+  std::unique_ptr<WebPopupPage> page;  // null until a page has loaded
+  std::uint64_t version = 0;
+  int width() const { return int(std::lround(options.width)); }
+  int height() const { return int(std::lround(options.height)); }
+};
+
+WebPopups::WebPopups(Trace& trace, Device& device, const std::filesystem::path& resourceDir)
+    : trace_(trace), device_(device), files_(resourceDir) {}
+
+WebPopups::~WebPopups() = default;
+
+void WebPopups::show(WebPopupOptions options) {
+  close();
+  auto popup = std::make_shared<Popup>();
+  popup->options = std::move(options);
+  popup->version = nextVersion_++;
+  open_ = popup;
+  const WebPopupOptions& shown = popup->options;
+  trace_.event("popupOpen",
+               {{"x", shown.left}, {"y", shown.top}, {"w", shown.width}, {"h", shown.height}, {"page", shown.page}});
+  request(popup, files_.urlOf(shown.page));
+}
+
+void WebPopups::close() {
+  if (!open_) return;
+  open_.reset();
+  trace_.event("popupClose");
+}
+
+void WebPopups::request(const std::shared_ptr<Popup>& popup, const std::string& url) {
+  // The listener may close this popup or open another one.
+  const UrlRequestListener listener = popup->options.urlRequest;
+  const bool answer = !listener || listener(UrlRequestEvent{url});
+  trace_.event("popupRequest", {{"url", url}, {"answer", answer}});
+  if (!answer || open_ != popup) return;
+  if (PageFiles::isFileUrl(url)) load(*popup, url);
+  else device_.openURL(url);
+}
+
+void WebPopups::load(Popup& popup, const std::string& url) {
+  const std::optional<std::string> html = files_.read(url);
+  if (!html) {
+    std::fprintf(stderr, "wendrill: a web popup shows only readable pages in the resource directory, not %s\n",
+                 url.c_str());
+    return;
+  }
+  popup.page = std::make_unique<WebPopupPage>(files_, *html, url, popup.width(), popup.height());
+  popup.version = nextVersion_++;
+}
+
+Bounds WebPopups::bounds() const {
+  if (!open_) return {};
+  const WebPopupOptions& o = open_->options;
+  return {o.left, o.top, o.left + o.width, o.top + o.height};
+}
+
+const std::string& WebPopups::page() const {
+  static const std::string none;
+  return open_ ? open_->options.page : none;
+}
+
+bool WebPopups::hasBackground() const { return open_ && open_->options.hasBackground; }
+const WebPopupPage* WebPopups::content() const { return open_ ? open_->page.get() : nullptr; }
+std::uint64_t WebPopups::version() const { return open_ ? open_->version : 0; }
+
+bool WebPopups::takeTouch(const TouchEvent& event) {
+  const Bounds area = bounds();
+  auto pageX = [&] { return int(std::floor(event.x - area.left)); };
+  auto pageY = [&] { return int(std::floor(event.y - area.top)); };
+
+  if (event.phase == TouchPhase::began) {
+    if (!open_ || !area.contains(event.x, event.y)) return false;
+    pressedTouch_ = event.touchId;
+    pressedPopup_ = open_;
+    if (open_->page) open_->page->press(pageX(), pageY());
+    return true;
+  }
+  if (!pressedTouch_ || *pressedTouch_ != event.touchId) return false;
+  if (event.phase == TouchPhase::moved) return true;
+
+  // The touch ends here; the popup it pressed may have closed meanwhile.
+  const std::shared_ptr<Popup> popup = pressedPopup_.lock();
+  pressedTouch_.reset();
+  pressedPopup_.reset();
+  if (!popup || popup != open_ || !popup->page) return true;
+  if (event.phase == TouchPhase::ended && area.contains(event.x, event.y)) {
+    if (const auto link = popup->page->release(pageX(), pageY())) request(popup, *link);
+  } else {
+    popup->page->leave();
+  }
+  return true;
+}
+
+}  // namespace engine

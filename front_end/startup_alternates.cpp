@@ -1,0 +1,49 @@
+#include "front_end/startup_alternates.h"
+
+#include "engine/engine.h"
+#include "front_end/house_ad.h"
+#include "front_end/leaderboard_dashboard.h"
+#include "front_end/startup_main.h"
+
+namespace front_end {
+
+namespace {
+
+constexpr double firstHouseAdMs = 4000;
+
+// No game state, key listener, multitouch, ads or leaderboard.
+void startLoop(Game& game) {
+  engine::Engine& engine = game.engine;
+  engine.device().hideStatusBar();
+  engine::GroupPtr root = engine.display().newGroup();
+  root->insert(engine.scenes().view());
+  allowStoreLinks(game);
+  engine.scenes().gotoScene("loadmainmenu");
+}
+
+// No key listener, multitouch or ad service: the house ad comes after the logo.
+void startIphone(Game& game, LeaderboardDashboard& dashboard) {
+  engine::Engine& engine = game.engine;
+  engine::GroupPtr root = engine.display().newGroup();
+  game.state.gameMode = 0;
+  game.state.currLevel = 0;
+  game.state.adIsClicked = false;
+  engine.timers().performForApp(firstHouseAdMs, [&game](const engine::TimerEvent&) {
+    RemoveAd(game, 0);
+    DisplayAd(game, 1);
+  });
+  root->insert(engine.scenes().view());
+  startLeaderboard(game, dashboard);
+  allowStoreLinks(game);
+  engine.scenes().gotoScene("loadlogo");
+}
+
+}  // namespace
+
+void registerAlternateStartups(engine::Engine& engine, const std::shared_ptr<Game>& game) {
+  engine.registerStartup("mainLOOP", [game](engine::Engine&) { startLoop(*game); });
+  auto dashboard = std::make_shared<LeaderboardDashboard>(*game);
+  engine.registerStartup("main_iphone", [game, dashboard](engine::Engine&) { startIphone(*game, *dashboard); });
+}
+
+}  // namespace front_end

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "front_end/game.h"
+
+#include <memory>
+
+namespace front_end {
+
+// The start-up scripts that can stand in for "main":
+//   "mainLOOP"     straight to the main menu's loader, with nothing else set up;
+//   "main_iphone"  like "main", but with the house ad in place of the ad banner.
+void registerAlternateStartups(engine::Engine& engine, const std::shared_ptr<Game>& game);
+
+}  // namespace front_end
