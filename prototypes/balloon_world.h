@@ -41,10 +41,6 @@ class BalloonWorld {
   bool onBalloonTouch(const engine::TouchEvent& event);
   void liftBalloon();
 
-  const std::array<std::shared_ptr<engine::Rect>, 3>& obstacles() const { return obstacles_; }
-  const engine::ObjectPtr& balloon() const { return balloon_; }
-  const engine::ObjectPtr& circleBody() const { return circleBody_; }
-
  private:
   engine::Engine& engine_;
   BalloonFlight flight_;

@@ -1,0 +1,316 @@
+#include "engine/engine.h"
+#include "engine/offscreen_target.h"
+#include "engine/renderer.h"
+#include "support/temp_folder.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Three links in a row along the top of the page, 50 x 20 each, and a red
+// square further right.
+constexpr const char* startPage = R"(<html><head><style>
+  body { margin: 0; }
+  a, div { position: absolute; top: 0; width: 50px; height: 20px; }
+</style></head><body>
+<a href="sub/next.html" style="left: 0">next</a>
+<a href="http://elsewhere.example/x?y=1" style="left: 60px">out</a>
+<a href="../outside.html" style="left: 120px">up</a>
+<div style="left: 200px; width: 20px; background-color: #ff0000"></div>
+</body></html>)";
+
+constexpr const char* nextPage = R"(<html><body style="margin: 0">
+<a href="../start.html" style="display: block; width: 50px; height: 20px">back</a></body></html>)";
+
+// A disc, whose edge shows at what resolution the page was painted.
+constexpr const char* discPage = R"(<html><body style="margin: 0">
+<div style="width: 40px; height: 40px; border-radius: 20px; background-color: #000000"></div></body></html>)";
+
+class WebPopupTest : public ::testing::Test {
+ protected:
+  WebPopupTest() {
+    write("start.html", startPage);
+    write("sub/next.html", nextPage);
+    write("disc.html", discPage);
+    engine::EngineOptions options;
+    options.resourceDir = resources_.path();
+    options.documentsDir = resources_.path();
+    engine_ = std::make_unique<engine::Engine>(options);
+    engine_->trace().keepInMemory(true);
+  }
+
+  void write(const std::string& name, const std::string& text) {
+    fs::create_directories((resources_.path() / name).parent_path());
+    std::ofstream(resources_.path() / name) << text;
+  }
+  std::string urlOf(const std::string& name) const {
+    return "file://" + fs::weakly_canonical(resources_.path() / name).string();
+  }
+
+  engine::Engine& engine() { return *engine_; }
+  engine::WebPopups& popups() { return engine_->popups(); }
+
+  // Shows start.html at (10, 100), 240 x 40; the listener answers `allow`
+  // for that page and `allowLinks` for every other URL, and keeps what it was asked.
+  void showStart(bool allow = true, bool background = false) {
+    popups().show({.left = 10,
+                   .top = 100,
+                   .width = 240,
+                   .height = 40,
+                   .page = "start.html",
+                   .hasBackground = background,
+                   .urlRequest = [this, allow](const engine::UrlRequestEvent& event) {
+                     asked.push_back(event.url);
+                     return event.url == urlOf("start.html") ? allow : allowLinks;
+                   }});
+  }
+  void tap(double x, double y) {
+    engine_->input().queue(engine::TouchEvent{engine::TouchPhase::began, x, y, 1});
+    engine_->runFrame();
+    engine_->input().queue(engine::TouchEvent{engine::TouchPhase::ended, x, y, 1});
+    engine_->runFrame();
+  }
+  std::vector<nlohmann::ordered_json> events(const std::string& ev) const {
+    std::vector<nlohmann::ordered_json> found;
+    for (const auto& event : engine_->trace().events())
+      if (event["ev"] == ev) found.push_back(event);
+    return found;
+  }
+  std::vector<std::string> popupEventNames() const {
+    std::vector<std::string> names;
+    for (const auto& event : engine_->trace().events())
+      if (std::string(event["ev"]).starts_with("popup")) names.push_back(event["ev"]);
+    return names;
+  }
+
+  std::vector<std::string> asked;
+  bool allowLinks = true;
+  TempFolder resources_{"wendrill-pages"};
+
+ private:
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(WebPopupTest, AsksForItsFirstPageBeforeLoadingIt) {
+  showStart();
+  const auto open = events("popupOpen");
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0]["x"], 10);
+  EXPECT_EQ(open[0]["y"], 100);
+  EXPECT_EQ(open[0]["w"], 240);
+  EXPECT_EQ(open[0]["h"], 40);
+  EXPECT_EQ(open[0]["page"], "start.html");
+  EXPECT_EQ(asked, std::vector<std::string>{urlOf("start.html")});
+  const auto request = events("popupRequest").at(0);
+  EXPECT_EQ(request["url"], urlOf("start.html"));
+  EXPECT_EQ(request["answer"], true);
+  EXPECT_NE(popups().content(), nullptr);
+
+  // Refused, the popup stays open and empty.
+  showStart(false);
+  EXPECT_TRUE(popups().isOpen());
+  EXPECT_EQ(popups().content(), nullptr);
+  EXPECT_EQ(events("popupRequest").at(1)["answer"], false);
+}
+
+TEST_F(WebPopupTest, KeepsAtMostOneOpenAndClosesWithoutAHandle) {
+  popups().close();
+  EXPECT_TRUE(popupEventNames().empty()) << "closing with none open does nothing";
+  showStart();
+  showStart();
+  popups().close();
+  popups().close();
+  EXPECT_EQ(popupEventNames(), (std::vector<std::string>{"popupOpen", "popupRequest", "popupClose", "popupOpen",
+                                                         "popupRequest", "popupClose"}));
+  EXPECT_FALSE(popups().isOpen());
+}
+
+TEST_F(WebPopupTest, TouchedLinksAskWithTheirAbsoluteUrlAndGoWhereAllowed) {
+  struct Case {
+    double x;
+    std::string url;
+    bool loadsHere, opensOutside;
+  };
+  const std::vector<Case> cases = {
+      {25, urlOf("sub/next.html"), true, false},
+      {85, "http://elsewhere.example/x?y=1", false, true},
+      // Resolved, asked about, but never read: it lies outside the resource directory.
+      {145, "file://" + fs::weakly_canonical(resources_.path()).parent_path().string() + "/outside.html", false, false},
+  };
+  for (const bool allow : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.url + (allow ? " allowed" : " refused"));
+      allowLinks = allow;
+      showStart();
+      asked.clear();
+      engine().trace().clearKept();
+      const auto before = popups().version();
+      tap(c.x, 110);
+      EXPECT_EQ(asked, std::vector<std::string>{c.url});
+      EXPECT_EQ(events("popupRequest").at(0)["answer"], allow);
+      EXPECT_EQ(popups().version() != before, allow && c.loadsHere) << "the page loads in the popup";
+      EXPECT_EQ(events("link").size(), allow && c.opensOutside ? 1u : 0u) << "the link opener gets it";
+    }
+  }
+
+  // The loaded page's own links resolve against it.
+  allowLinks = true;
+  showStart();
+  tap(25, 110);
+  asked.clear();
+  tap(25, 110);
+  EXPECT_EQ(asked, std::vector<std::string>{urlOf("start.html")});
+}
+
+TEST_F(WebPopupTest, TakesOnlyTheTouchesThatBeginOnIt) {
+  std::vector<engine::TouchPhase> screen;
+  engine().runtime().addTouchListener([&](engine::TouchEvent& event) {
+    screen.push_back(event.phase);
+    return true;
+  });
+  showStart();
+  asked.clear();
+  tap(25, 110);
+  EXPECT_TRUE(screen.empty());
+
+  // Off the popup: the game's.
+  tap(25, 200);
+  EXPECT_EQ(screen.size(), 2u);
+
+  // Pressed on a link, released off the popup: no link, and the release stays the popup's.
+  asked.clear();
+  engine().input().queue(engine::TouchEvent{engine::TouchPhase::began, 25, 110, 1});
+  engine().input().queue(engine::TouchEvent{engine::TouchPhase::moved, 25, 200, 1});
+  engine().input().queue(engine::TouchEvent{engine::TouchPhase::ended, 25, 200, 1});
+  engine().runFrame();
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(screen.size(), 2u);
+
+  // The popup closes under a finger: the rest of that touch is still not the game's.
+  engine().input().queue(engine::TouchEvent{engine::TouchPhase::began, 25, 110, 1});
+  engine().runFrame();
+  popups().close();
+  engine().input().queue(engine::TouchEvent{engine::TouchPhase::ended, 25, 110, 1});
+  engine().runFrame();
+  EXPECT_EQ(screen.size(), 2u);
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(WebPopupTest, ListenerMayCloseTheOpenPopupOrOpenAnother) {
+  bool reopened = false;
+  popups().show({.left = 10, .top = 100, .width = 240, .height = 40, .page = "start.html",
+                 .urlRequest = [&](const engine::UrlRequestEvent& event) {
+                   if (event.url.ends_with("start.html")) return true;
+                   popups().close();
+                   popups().show({.left = 0, .top = 0, .width = 40, .height = 40, .page = "disc.html"});
+                   reopened = true;
+                   return true;
+                 }});
+  tap(25, 110);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(popups().page(), "disc.html");
+  EXPECT_NE(popups().content(), nullptr);
+  EXPECT_TRUE(events("link").empty());
+}
+
+// The colour at a point of a surface, as 0xRRGGBB.
+std::uint32_t pixelAt(SDL_Surface* surface, int x, int y) {
+  Uint8 r = 0, g = 0, b = 0;
+  const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+  SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * surface->format->BytesPerPixel), surface->format, &r, &g, &b);
+  return std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | b;
+}
+
+TEST_F(WebPopupTest, DrawsItsPageAboveTheGameWithOrWithoutABackground) {
+  auto underneath = engine().display().newRect(0, 0, 480, 320);
+  underneath->fill = {0, 0, 255, 255};
+  engine::OffscreenTarget target;
+  engine::Renderer renderer(target.renderer());
+  engine().setRenderer(&renderer);
+  for (const bool background : {false, true}) {
+    SCOPED_TRACE(background ? "with a background" : "without one");
+    showStart(true, background);
+    engine().runFrame();
+    EXPECT_EQ(pixelAt(target.surface(), 220, 110), 0xFF0000u) << "the page's red square";
+    EXPECT_EQ(pixelAt(target.surface(), 245, 130), background ? 0xFFFFFFu : 0x0000FFu) << "the page's empty part";
+    EXPECT_EQ(pixelAt(target.surface(), 300, 130), 0x0000FFu) << "beside the popup";
+  }
+  popups().close();
+  engine().runFrame();
+  EXPECT_EQ(pixelAt(target.surface(), 220, 110), 0x0000FFu);
+}
+
+TEST_F(WebPopupTest, PaintsAtTheOutputsResolution) {
+  // A window twice the content size: the disc's edge is painted pixel by
+  // pixel, not blown up from a picture of half the size.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* output = SDL_CreateSoftwareRenderer(surface);
+  SDL_RenderSetScale(output, 2, 2);
+  {
+    engine::Renderer renderer(output);
+    engine().setRenderer(&renderer);
+    popups().show({.left = 0, .top = 0, .width = 40, .height = 40, .page = "disc.html", .hasBackground = true});
+    engine().runFrame();
+    engine().setRenderer(nullptr);
+  }
+  int blocksWithDetail = 0;
+  for (int y = 0; y < 80; y += 2)
+    for (int x = 0; x < 80; x += 2) {
+      const std::uint32_t corner = pixelAt(surface, x, y);
+      if (pixelAt(surface, x + 1, y) != corner || pixelAt(surface, x, y + 1) != corner ||
+          pixelAt(surface, x + 1, y + 1) != corner)
+        ++blocksWithDetail;
+    }
+  EXPECT_GT(blocksWithDetail, 20);
+  EXPECT_EQ(pixelAt(surface, 40, 40), 0x000000u);
+  EXPECT_EQ(pixelAt(surface, 2, 2), 0xFFFFFFu);
+  SDL_DestroyRenderer(output);
+  SDL_FreeSurface(surface);
+}
+
+TEST(PageUrls, ResolveLinksAgainstTheirPage) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"next.html", "file:///res/ads/next.html"},
+      {"../ad.html", "file:///res/ad.html"},
+      {"#top", "file:///res/ads/admob#top"},
+      {"http://site.example/a/../b", "http://site.example/b"},
+      {"HTTP://Site.example/", "HTTP://Site.example/"},
+      {"https://site.example/", "https://site.example/"},
+      {"wendrill:http://site.example/", "wendrill:http://site.example/"},
+  };
+  for (const auto& [reference, expected] : cases)
+    EXPECT_EQ(engine::resolveUrl("file:///res/ads/admob", reference), expected) << reference;
+  EXPECT_FALSE(engine::resolveUrl("file:///res/ads/admob", "http://bad host/"));
+}
+
+TEST(PageUrls, OnlyFilesInsideTheResourceDirectoryAreLocalPages) {
+  TempFolder folder("wendrill-pages");
+  const fs::path root = fs::weakly_canonical(folder.path()) / "resources";
+  fs::create_directories(root / "ads");
+  std::ofstream(root / "ads" / "admob") << "<html></html>";
+  std::ofstream(folder.path() / "secret.txt") << "not a page";
+  fs::create_symlink(folder.path() / "secret.txt", root / "link.html");
+  const engine::PageFiles files(root);
+  const std::string base = "file://" + root.string();
+
+  EXPECT_EQ(files.urlOf("ads/admob"), base + "/ads/admob");
+  EXPECT_EQ(files.read(base + "/ads/admob"), "<html></html>");
+  EXPECT_EQ(files.localFile(base + "/ads/../ads/admob#top"), root / "ads" / "admob");
+  EXPECT_EQ(files.localFile("file://localhost" + root.string() + "/ads/admob"), root / "ads" / "admob");
+  for (const std::string& outside : {base + "/../secret.txt", base + "/ads%2F..%2F..%2Fsecret.txt",
+                                     "file://otherhost" + root.string() + "/ads/admob", base + "/link.html",
+                                     std::string("http://example.com") + root.string() + "/ads/admob"})
+    EXPECT_FALSE(files.read(outside)) << outside;
+  EXPECT_TRUE(engine::PageFiles::isFileUrl("FILE:///x"));
+  EXPECT_FALSE(engine::PageFiles::isFileUrl("https://x/"));
+}
+
+}  // namespace
