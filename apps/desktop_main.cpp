@@ -1,4 +1,4 @@
 #include "engine/desktop_app.h"
 #include "composition_root/register_game.h"
 
-int main(int argc, char** argv) { return engine::runDesktop(argc, argv, WENDRILL_STARTUP, gameHooks()); }
+int main(int argc, char** argv) { return engine::runDesktop(argc, argv, gameHooks()); }

@@ -115,12 +115,15 @@ class WindowInput {
 
 }  // namespace
 
-int runDesktop(int argc, char** argv, const std::string& startup, const GameHooks& hooks) {
+int runDesktop(int argc, char** argv, const GameHooks& hooks) {
   prepareProcess();
+  std::string startup = "main";
   std::optional<std::filesystem::path> documents;
   std::filesystem::path resources = WENDRILL_DEFAULT_RESOURCE_DIR;
   bool simulator = false;
   CommandLine commandLine(program, "Plays Wendrill in a window.");
+  commandLine.addOption("--startup", "NAME", "start-up script to run (default \"main\")",
+                        [&](const std::string& v) { startup = nonEmpty(v, "--startup"); });
   commandLine.addOption("--documents", "DIR", "folder of the settings files and scores",
                         [&](const std::string& v) { documents = nonEmpty(v, "--documents"); });
   commandLine.addOption("--resources", "DIR", "folder of the images, sounds and wendrill.conf",
@@ -173,7 +176,11 @@ int runDesktop(int argc, char** argv, const std::string& startup, const GameHook
     engine.setRenderer(&renderer);
     try {
       hooks.registerGame(engine);
+      if (!engine.hasStartup(startup)) throw UsageError("--startup: no start-up script named \"" + startup + "\"");
       engine.runStartup(startup);
+    } catch (const UsageError& error) {
+      std::cerr << program << ": " << error.what() << '\n';
+      exitStatus = 2;
     } catch (const std::exception& error) {
       // A missing or malformed configuration file ends the game here, named.
       std::cerr << program << ": " << error.what() << '\n';

@@ -29,7 +29,7 @@ TEST(Executables, HelpListsEveryOptionOnALineOfItsOwnAndExitsZero) {
       {headless,
        {"--startup NAME", "--scene NAME", "--documents DIR", "--resources DIR", "--simulator", "--seed N", "--script FILE",
         "--trace FILE", "--frames N", "--screenshot FRAME:FILE", "--autopilot", "--help"}},
-      {desktop, {"--documents DIR", "--resources DIR", "--simulator", "--help"}},
+      {desktop, {"--startup NAME", "--documents DIR", "--resources DIR", "--simulator", "--help"}},
   };
   for (const HelpCase& c : cases) {
     const CommandResult run = runCommand(noDisplay(c.binary + " --help"));
@@ -111,6 +111,22 @@ TEST_F(RefusedOptions, TheDesktopAppNeedsADisplayUnlessADriverIsChosen) {
       "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 3 " + desktop + docs);
   EXPECT_EQ(chosen.status, 124) << chosen.output;
   EXPECT_EQ(chosen.output.find("no display found"), std::string::npos) << chosen.output;
+}
+
+TEST_F(RefusedOptions, TheDesktopAppRunsEveryStartUpScriptAndRefusesOthersByName) {
+  // All at once, each until it is stopped, on a driver that needs no screen.
+  std::string script;
+  for (const std::string name : {"main", "mainLOOP", "main_iphone", "main2", "main3", "mian"})
+    script += "(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 3 " + desktop +
+              " --startup " + name + " --documents " + quoted((folder_ / name).string()) + " >/dev/null 2>" +
+              quoted((folder_ / (name + ".err")).string()) + "; echo " + name + " $?) & ";
+  const CommandResult run = runCommand(script + "wait");
+  for (const std::string name : {"main", "mainLOOP", "main_iphone", "main2", "main3"})
+    EXPECT_NE(run.output.find(name + " 124\n"), std::string::npos) << name << " did not run\n" << run.output;
+  EXPECT_NE(run.output.find("mian 2\n"), std::string::npos) << run.output;
+  std::ifstream refused(folder_ / "mian.err");
+  const std::string message((std::istreambuf_iterator<char>(refused)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("\"mian\""), std::string::npos) << message;
 }
 
 }  // namespace
