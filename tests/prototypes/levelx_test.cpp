@@ -70,7 +70,9 @@ TEST_F(Levelx, RoutesLinksByTheirNameAndDropsThePlatformPrefix) {
     EXPECT_EQ(lines.size(), c.loads ? 2u : 1u);
     const auto links = h.events("link");
     EXPECT_EQ(links.size(), c.opened.empty() ? 0u : 1u);
-    if (!c.opened.empty() && !links.empty()) EXPECT_EQ(links[0]["url"], c.opened);
+    if (!c.opened.empty() && !links.empty()) {
+      EXPECT_EQ(links[0]["url"], c.opened);
+    }
   }
 }
 
