@@ -171,8 +171,11 @@ TEST(AssetManifest, EveryImageOpensAtItsSize) {
       if (std::sscanf(t.c_str(), "frames=%dx%dx%d", &fw, &fh, &n) == 3) {
         EXPECT_EQ(s.w(), fw * n);
         EXPECT_EQ(s.h(), fh);
-        for (int f = 0; f < n; ++f)
+        for (int f = 0; f < n; ++f) {
           EXPECT_GT(s.opaquePixels(f * fw, 0, fw, fh), fw * fh / 5) << "frame " << f + 1 << " empty";
+          EXPECT_EQ(s.opaquePixels(f * fw, 0, fw, 1) + s.opaquePixels(f * fw, fh - 1, fw, 1), 0)
+              << "frame " << f + 1 << " touches its top or bottom row";
+        }
       }
       int ringSize;
       if (std::sscanf(t.c_str(), "ring=%d", &ringSize) == 1) {
@@ -185,8 +188,8 @@ TEST(AssetManifest, EveryImageOpensAtItsSize) {
   }
 }
 
-// The contracts of the Parts, stated here independently of the manifest's numbers.
-TEST(AssetManifest, ContractsOfTheParts) {
+// The sizes that the game's code relies on, stated here independently of the manifest's numbers.
+TEST(AssetManifest, SizesTheGameReliesOn) {
   struct RingRow {
     const char* name;
     int w, h;

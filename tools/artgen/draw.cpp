@@ -404,8 +404,12 @@ void bird(cairo_t* cr, double cx, double cy, double scale, BirdPose pose, bool b
 // ---------------------------------------------------------------- rings
 
 void ring(cairo_t* cr, double cx, double cy, double halfW, double h, Col base, int half) {
-  const double tv = 11.0;                  // band thickness at top and bottom
-  const double th = std::max(6.0, 0.5 * halfW);  // band thickness at the far left / right
+  // Rings in play (132 high or more) keep a band of 11 at top and bottom,
+  // which covers their ring edges; smaller pictures of rings keep the same
+  // proportions, so they look like the rings in play.
+  const double k = std::min(1.0, h / 132.0);
+  const double tv = 11.0 * k;    // band thickness at top and bottom
+  const double th = 0.5 * halfW;  // band thickness at the far left / right
   auto band = [&](double a, double b, double ia, double ib) {
     cairo_new_path(cr);
     cairo_save(cr);
@@ -413,6 +417,8 @@ void ring(cairo_t* cr, double cx, double cy, double halfW, double h, Col base, i
     cairo_scale(cr, a, b);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
+    // A sub-path of its own: no joining line from the outer to the inner edge.
+    cairo_new_sub_path(cr);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, ia, ib);
@@ -442,21 +448,21 @@ void ring(cairo_t* cr, double cx, double cy, double halfW, double h, Col base, i
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  outline(cr, 1.8);
+  outline(cr, std::max(0.6, 1.8 * k));
   // Candy stripes across the band.
   cairo_save(cr);
-  band(a - 1, b - 1, ia + 1, ib + 1);
+  band(a - k, b - k, ia + k, ib + k);
   cairo_clip(cr);
   set(cr, withAlpha(Col{1, 1, 1, 1}, 0.33));
-  int stripes = static_cast<int>(h / 14);
+  int stripes = static_cast<int>(h / (14 * k));
   for (int i = 0; i < stripes; ++i) {
     double t = (i + 0.5) / stripes;
     double y = cy - b + t * 2 * b;
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - halfW - 2, y - 3);
-    cairo_line_to(cr, cx + halfW + 2, y + 3);
-    cairo_line_to(cr, cx + halfW + 2, y + 7);
-    cairo_line_to(cr, cx - halfW - 2, y + 1);
+    cairo_move_to(cr, cx - halfW - 2, y - 3 * k);
+    cairo_line_to(cr, cx + halfW + 2, y + 3 * k);
+    cairo_line_to(cr, cx + halfW + 2, y + 7 * k);
+    cairo_line_to(cr, cx - halfW - 2, y + 1 * k);
     cairo_close_path(cr);
     cairo_fill(cr);
   }
@@ -468,7 +474,7 @@ void ring(cairo_t* cr, double cx, double cy, double halfW, double h, Col base, i
   cairo_arc(cr, 0, 0, 1, -0.45 * kPi, 0.3 * kPi);
   cairo_restore(cr);
   set(cr, withAlpha(Col{1, 1, 1, 1}, 0.65));
-  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_width(cr, 1.6 * k);
   cairo_stroke(cr);
   cairo_restore(cr);
   cairo_restore(cr);
@@ -617,6 +623,11 @@ void speedBoost(cairo_t* cr, double x, double y, double w, double h, int level) 
   Col c = cols[std::clamp(level, 1, 3) - 1];
   cairo_save(cr);
   cairo_translate(cr, x, y);
+  // Drawn at the size of the boosts in play and scaled to w x h, so that a
+  // small picture of a boost keeps its chevrons inside its pill.
+  cairo_scale(cr, w / 44.0, h / 32.0);
+  w = 44;
+  h = 32;
   roundRect(cr, 1.5, 1.5, w - 3, h - 3, h / 2 - 1.5);
   fillVertical(cr, 0, h, lighter(c, 0.45), darker(c, 0.15));
   outline(cr, 1.8);

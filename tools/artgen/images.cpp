@@ -198,12 +198,13 @@ void paintMainMenu(cairo_t* cr, int w, int h) {
   skyBackdrop(cr, w, h, 7, true, false);
   sun(cr, 430, 52, 26);
   grassStrip(cr, w, h, 270, 5);
-  // Title plaque.
-  roundRect(cr, 120, 46, 240, 76, 26);
+  // Title plaque. The title's letters start below y 68, where the options
+  // panel (y 65 to 255) begins to cover them.
+  roundRect(cr, 124, 69, 232, 74, 26);
   set(cr, Col{1, 1, 1, 0.45});
   cairo_fill(cr);
-  logoTitle(cr, 240, 82, 58);
-  text(cr, "fly  \xC2\xB7  glide  \xC2\xB7  score", 240, 133, 13, hex(0x1E3A6E), kWhite, 2.0,
+  logoTitle(cr, 240, 98, 50);
+  text(cr, "fly  \xC2\xB7  glide  \xC2\xB7  score", 240, 135, 13, hex(0x1E3A6E), kWhite, 2.0,
        Font::Title);
   // Scenery at the edges, clear of the buttons (x 80 to 400, y 148 to 256).
   ring(cr, 42, 200, 22, 110, hex(0x43C6F2), -1);
@@ -297,9 +298,10 @@ void paintInstructions(cairo_t* cr, int w, int h) {
   arrow(cr, 288, 64, 304, 76, withAlpha(kBlue, 0.8));
   textBox(cr, "Lift your finger: the bird glides down. Each release counts as one tap.", c2.x + 6,
           86, c2.w - 12, 42, 10, 7.5, ink);
-  ring(cr, 352, 70, 9, 38, hex(0xFFB300), 0);
-  ring(cr, 398, 72, 7.5, 32, hex(0xFFB300), 0);
-  ring(cr, 440, 74, 6, 26, hex(0xFFB300), 0);
+  // The three ring sizes in the proportions of the rings in play.
+  ring(cr, 352, 68, 25 * 0.2, 220 * 0.2, hex(0xFFB300), 0);
+  ring(cr, 398, 71, 20 * 0.2, 176 * 0.2, hex(0xFFB300), 0);
+  ring(cr, 440, 74, 15 * 0.2, 132 * 0.2, hex(0xFFB300), 0);
   text(cr, "+25", 352, 95, 9, hex(0xE65100), kWhite, 1.5);
   text(cr, "+50", 398, 95, 9, hex(0xE65100), kWhite, 1.5);
   text(cr, "+100", 440, 95, 9, hex(0xE65100), kWhite, 1.5);
@@ -315,8 +317,8 @@ void paintInstructions(cairo_t* cr, int w, int h) {
   apple(cr, 167, 152, 16, 18);
   cherries(cr, 183, 151, 17, 19);
   text(cr, "+10 to +25", 166, 179, 9, hex(0xC2185B), kWhite, 1.4, Font::Body);
-  speedBoost(cr, 300, 150, 24, 18, 1);
-  speedBoost(cr, 326, 168, 24, 18, 3);
+  speedBoost(cr, 299, 151, 26, 19, 1);
+  speedBoost(cr, 325, 167, 26, 19, 3);
   textBox(cr, "Eat fruit for points (Points mode). Boosts make you zoom ahead!", 206, 151, 92, 38,
           9, 7, ink);
 
@@ -434,16 +436,9 @@ void paintLevelButton(cairo_t* cr, int w, int h, int n, bool pressed) {
     fillVertical(cr, top + 3, top + 3 + bh * 0.4, Col{1, 1, 1, 0.55}, Col{1, 1, 1, 0.1});
     cairo_new_path(cr);
   }
-  text(cr, std::to_string(n), w / 2.0, top + bh / 2 - 3, 26, pressed ? hex(0xFFF3B0) : kWhite,
-       darker(base, 0.6), 2.4);
-  // Three little stars under the number.
-  for (int i = 0; i < 3; ++i) {
-    cairo_new_path(cr);
-    starPath(cr, w / 2.0 - 11 + i * 11, top + bh - 9, 4, 1.9);
-    set(cr, pressed ? hex(0xFFE082) : hex(0xFFEB3B));
-    cairo_fill_preserve(cr);
-    outline(cr, 0.9);
-  }
+  // The number alone: the game keeps no earned stars for a level to show.
+  text(cr, std::to_string(n), w / 2.0, top + bh / 2, 28, pressed ? hex(0xFFF3B0) : kWhite, darker(base, 0.6),
+       2.4);
 }
 
 void paintLocked(cairo_t* cr, int w, int h, bool pressed) {
@@ -570,8 +565,11 @@ void paintBirdSheet(cairo_t* cr, int w, int h) {
     cairo_save(cr);
     cairo_rectangle(cr, f * 72, 0, 72, h);
     cairo_clip(cr);
-    double bob = (f == 1) ? -1.0 : (f == 3 ? 1.5 : 0.0);
-    bird(cr, f * 72 + 36, 23 + bob, 1.0, poses[f], f == 1, f == 4);
+    // Frame 4 (wings up) sits a little lower. At 0.92 the body matches the
+    // bird's round body of radius 15, and every frame keeps its top and
+    // bottom rows clear.
+    double bob = f == 3 ? 3.0 : 0.0;
+    bird(cr, f * 72 + 36, 22.5 + bob, 0.92, poses[f], f == 1, f == 4);
     cairo_restore(cr);
   }
 }
@@ -675,7 +673,7 @@ void paintModeButton(cairo_t* cr, int w, int h, const std::string& label, Col c,
   button(cr, w, h, c, "", false);
   double cy = 1.5 + (h - 5) / 2.0;
   if (icon == 0) cherries(cr, 8, cy - 12, 20, 22);
-  if (icon == 1) finger(cr, 18, cy - 11, 14, true);
+  if (icon == 1) finger(cr, 17, cy - 6, 15, true);  // its waves stay inside the button
   if (icon == 2) {
     cairo_new_path(cr);
     cairo_arc(cr, 19, cy, 10, 0, 2 * kPi);
