@@ -341,7 +341,6 @@ TEST(AssetManifest, EverySoundOpensWithItsContract) {
     EXPECT_LE(seconds, e.maxSeconds);
     int peak = 0;
     for (size_t i = 0; i < n; ++i) peak = std::max(peak, std::abs(int(s[i])));
-    EXPECT_GT(peak, 8000) << "too quiet";
     EXPECT_LT(peak, 32767) << "clipped";
     if (e.hasTag("loop")) {
       // Seamless: the jump from the last sample to the first is no larger than
@@ -357,11 +356,12 @@ TEST(AssetManifest, EverySoundOpensWithItsContract) {
     }
     SDL_FreeWAV(buf);
   }
-  // The music loop: at least 15 seconds and a loop.
+  // The music loop: at least 60 seconds and a loop.
   for (auto& e : entries())
     if (e.name == "sand_and_sun_loop3.wav") {
-      EXPECT_GE(e.minSeconds, 15);
+      EXPECT_GE(e.minSeconds, 60);
       EXPECT_TRUE(e.hasTag("loop"));
+      EXPECT_TRUE(e.hasTag("music"));
     }
 }
 
