@@ -47,7 +47,13 @@ Engine::~Engine() {
   display_.stage()->removeChildren();
 }
 
-void Engine::afterHandler(void* self) { static_cast<Engine*>(self)->scenes_.applyPending(); }
+bool Engine::afterHandler(void* self) {
+  Engine& engine = *static_cast<Engine*>(self);
+  // After a quit the app ends where it is: no scene is entered any more.
+  if (engine.device_.quitRequested()) return false;
+  engine.scenes_.applyPending();
+  return !engine.device_.quitRequested();
+}
 
 void Engine::runStartup(const std::string& name) {
   auto found = startups_.find(name);
@@ -83,11 +89,11 @@ void Engine::releaseOwner(Owner owner) {
   alerts_.closeOwnedBy(owner);
 }
 
-void Engine::deliverCollisions(std::vector<CollisionEvent> events) {
+bool Engine::deliverCollisions(std::vector<CollisionEvent> events) {
   const Owner ownerAtStep = owner_;
   for (CollisionEvent& event : events) {
     // Events of a scene that has just been left are dropped with it.
-    if (owner_ != ownerAtStep) return;
+    if (owner_ != ownerAtStep) return true;
     for (int side = 0; side < 2; ++side) {
       CollisionEvent delivered = event;
       if (side == 1) std::swap(delivered.self, delivered.other);
@@ -95,21 +101,20 @@ void Engine::deliverCollisions(std::vector<CollisionEvent> events) {
       const CollisionListener listener = delivered.self->collisionListener();
       if (!listener) continue;
       listener(delivered);
-      afterHandler(this);
-      if (owner_ != ownerAtStep) return;
+      if (!afterHandler(this)) return false;
+      if (owner_ != ownerAtStep) return true;
     }
   }
+  return true;
 }
 
 void Engine::runFrame() {
   trace_.setFrame(clock_.frame());
   inHandler_ = true;
-  input_.deliverQueued();
-  timers_.fireDue();
-  tweens_.step();
+  // A quit ends the frame where it is: each stage runs only while the frame goes on.
   FrameEvent frameEvent{clock_.timeMs(), clock_.frame()};
-  runtime_.frame.call(frameEvent, [] {}, handlerHook_);
-  deliverCollisions(physics_.step());
+  (void)(input_.deliverQueued() && timers_.fireDue() && tweens_.step() &&
+         runtime_.frame.call(frameEvent, [] {}, handlerHook_) && deliverCollisions(physics_.step()));
   inHandler_ = false;
   if (renderer_) renderer_->draw(*this);
   clock_.advance();

@@ -44,7 +44,9 @@ using StartupScript = std::function<void(Engine&)>;
 //   5. one physics step of 1/30 s,
 //   6. the collision events of that step,
 //   7. drawing, when a renderer is attached.
-// A scene change asked for by any handler is made as soon as it returns.
+// A scene change asked for by any handler is made as soon as it returns. A
+// quit ends the frame where it is: nothing of 1 to 6 runs after the handler
+// that asked for it, and no scene is entered any more.
 class Engine {
  public:
   explicit Engine(EngineOptions options);
@@ -83,8 +85,8 @@ class Engine {
   void releaseOwner(Owner owner);
 
  private:
-  static void afterHandler(void* self);
-  void deliverCollisions(std::vector<CollisionEvent> events);
+  static bool afterHandler(void* self);
+  bool deliverCollisions(std::vector<CollisionEvent> events);
 
   EngineOptions options_;
   Clock clock_;

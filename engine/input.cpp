@@ -35,20 +35,28 @@ const char* phaseName(TouchPhase phase) {
   return "";
 }
 
-void Input::deliverQueued() {
+bool Input::deliverQueued() {
   // Events queued by a handler wait for the next frame.
   std::vector<InputEvent> events = std::move(queued_);
   queued_.clear();
   for (InputEvent& event : events) {
-    if (auto* touch = std::get_if<TouchEvent>(&event)) deliverTouch(*touch);
-    else if (auto* key = std::get_if<KeyEvent>(&event)) deliverKey(*key);
-    else alerts_.choose(std::get<AlertChoice>(event).index);
+    bool frameGoesOn = true;
+    if (auto* touch = std::get_if<TouchEvent>(&event)) {
+      frameGoesOn = deliverTouch(*touch);
+    } else if (auto* key = std::get_if<KeyEvent>(&event)) {
+      frameGoesOn = deliverKey(*key);
+    } else {
+      alerts_.choose(std::get<AlertChoice>(event).index);
+      frameGoesOn = hook_();
+    }
+    if (!frameGoesOn) return false;
   }
+  return true;
 }
 
-void Input::deliverKey(const KeyEvent& event) {
+bool Input::deliverKey(const KeyEvent& event) {
   KeyEvent copy = event;
-  listeners_.key.call(copy, [](bool consumed) { return !consumed; }, hook_);
+  return listeners_.key.call(copy, [](bool consumed) { return !consumed; }, hook_);
 }
 
 void Input::deliverToAlert(const TouchEvent& event) {
@@ -58,16 +66,16 @@ void Input::deliverToAlert(const TouchEvent& event) {
   if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) alertPress_.reset();
 }
 
-void Input::deliverTouch(TouchEvent event) {
+bool Input::deliverTouch(TouchEvent event) {
   if (!multitouch_) {
     // While one finger is down, every other finger is ignored.
-    if (activeTouch_ && *activeTouch_ != event.touchId) return;
+    if (activeTouch_ && *activeTouch_ != event.touchId) return true;
     if (event.phase == TouchPhase::began) activeTouch_ = event.touchId;
     if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) activeTouch_.reset();
   }
   if (alerts_.isOpen()) {
     deliverToAlert(event);
-    return;
+    return hook_();
   }
   if (popups_.takeTouch(event)) {
     hook_();
@@ -80,8 +88,7 @@ void Input::deliverTouch(TouchEvent event) {
     if (object && !object->isRemoved()) {
       event.target = object.get();
       object->dispatchTouch(event);
-      hook_();
-      return;
+      return hook_();
     }
   }
 
@@ -91,11 +98,11 @@ void Input::deliverTouch(TouchEvent event) {
     if (!shownOnScreen(*object) || !object->isHitTestable) continue;
     event.target = object.get();
     const bool handled = object->dispatchTouch(event);
-    hook_();
-    if (handled) return;
+    if (!hook_()) return false;
+    if (handled) return true;
   }
   event.target = nullptr;
-  listeners_.touch.call(event, [](bool handled) { return !handled; }, hook_);
+  return listeners_.touch.call(event, [](bool handled) { return !handled; }, hook_);
 }
 
 }  // namespace engine

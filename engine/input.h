@@ -31,7 +31,8 @@ class Input {
       : display_(display), listeners_(listeners), alerts_(alerts), popups_(popups) {}
 
   void queue(InputEvent event) { queued_.push_back(std::move(event)); }
-  void deliverQueued();
+  // False when a handler ended the frame (a quit); the events after it are dropped.
+  bool deliverQueued();
 
   // Later phases of this finger's touch go to the object alone.
   void setFocus(const ObjectPtr& object, int touchId) { focus_[touchId] = object; }
@@ -42,8 +43,9 @@ class Input {
   void setHandlerHook(HandlerHook hook) { hook_ = hook; }
 
  private:
-  void deliverTouch(TouchEvent event);
-  void deliverKey(const KeyEvent& event);
+  // Each answers whether the frame goes on.
+  bool deliverTouch(TouchEvent event);
+  bool deliverKey(const KeyEvent& event);
   void deliverToAlert(const TouchEvent& event);
 
   Display& display_;

@@ -9,15 +9,14 @@ using Owner = int;
 constexpr Owner startupOwner = 0;
 
 // Runs after every game handler, so that a scene change asked for inside it
-// takes effect before anything else runs.
-using AfterHandler = void (*)(void* context);
+// takes effect before anything else runs. It answers whether the frame goes
+// on: after a quit nothing more of the frame runs.
+using AfterHandler = bool (*)(void* context);
 
 struct HandlerHook {
   AfterHandler call = nullptr;
   void* context = nullptr;
-  void operator()() const {
-    if (call) call(context);
-  }
+  bool operator()() const { return call ? call(context) : true; }
 };
 
 }  // namespace engine

@@ -33,21 +33,23 @@ class ListenerList {
   std::size_t size() const { return entries_.size(); }
 
   // Calls each listener registered when the call began, while `keepGoing`
-  // accepts its result; `after` runs after each call.
+  // accepts its result; `after` runs after each call. False when `after`
+  // ended the frame, which stops the calls.
   template <typename Event, typename KeepGoing>
-  void call(Event& event, KeepGoing keepGoing, const HandlerHook& after) {
+  bool call(Event& event, KeepGoing keepGoing, const HandlerHook& after) {
     const std::vector<Entry> snapshot = entries_;
     for (const Entry& entry : snapshot) {
       if (!contains(entry.id)) continue;
       if constexpr (std::is_void_v<decltype(entry.listener(event))>) {
         entry.listener(event);
-        after();
+        if (!after()) return false;
       } else {
         const auto result = entry.listener(event);
-        after();
-        if (!keepGoing(result)) return;
+        if (!after()) return false;
+        if (!keepGoing(result)) return true;
       }
     }
+    return true;
   }
 
  private:

@@ -6,7 +6,8 @@
 namespace engine {
 
 TimerHandle Timers::performWithDelay(double delayMs, TimerListener listener, int iterations) {
-  return add({nextId_, delayMs, clock_.timeMs() + delayMs, iterations, 0, owner_, false, false, {}, std::move(listener)});
+  const std::int64_t delay = Clock::ticksOfSpan(delayMs);
+  return add({nextId_, delay, clock_.ticks() + delay, iterations, 0, owner_, false, false, {}, std::move(listener)});
 }
 
 TimerHandle Timers::performWithDelay(double delayMs, const ObjectPtr& listener,
@@ -15,7 +16,8 @@ TimerHandle Timers::performWithDelay(double delayMs, const ObjectPtr& listener,
   auto call = [weak, onTimer = std::move(onTimer)](const TimerEvent& event) {
     if (auto object = weak.lock(); object && !object->isRemoved()) onTimer(*object, event);
   };
-  return add({nextId_, delayMs, clock_.timeMs() + delayMs, iterations, 0, owner_, false, true, weak, std::move(call)});
+  const std::int64_t delay = Clock::ticksOfSpan(delayMs);
+  return add({nextId_, delay, clock_.ticks() + delay, iterations, 0, owner_, false, true, weak, std::move(call)});
 }
 
 TimerHandle Timers::performForApp(double delayMs, TimerListener listener) {
@@ -47,14 +49,15 @@ void Timers::cancelOwnedBy(Owner owner) {
     if (timer.owner == owner) timer.cancelled = true;
 }
 
-void Timers::fireDue() {
-  const double now = clock_.timeMs();
+bool Timers::fireDue() {
+  const std::int64_t now = clock_.ticks();
   // Timers made while these run wait for a later frame.
   std::vector<Timer*> due;
   for (Timer& timer : timers_)
     if (!timer.cancelled && timer.due <= now) due.push_back(&timer);
   std::stable_sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) { return a->due < b->due; });
 
+  bool frameGoesOn = true;
   for (Timer* timer : due) {
     if (timer->cancelled) continue;
     if (timer->boundToObject) {
@@ -70,10 +73,14 @@ void Timers::fireDue() {
     else timer->due = now + timer->delay;
     // The listener may cancel or add timers; it is copied so it outlives a cancel.
     const TimerListener listener = timer->listener;
-    listener(TimerEvent{timer->count, now});
-    hook_();
+    listener(TimerEvent{timer->count, clock_.timeMs()});
+    if (!hook_()) {
+      frameGoesOn = false;
+      break;
+    }
   }
   timers_.remove_if([](const Timer& t) { return t.cancelled; });
+  return frameGoesOn;
 }
 
 }  // namespace engine

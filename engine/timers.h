@@ -41,14 +41,15 @@ class Timers {
   void cancelOwnedBy(Owner owner);
   void setHandlerHook(HandlerHook hook) { hook_ = hook; }
 
-  // Fires every timer that is due at the current frame, earliest first.
-  void fireDue();
+  // Fires every timer that is due at the current frame, earliest first;
+  // false when one of them ended the frame (a quit), which stops the rest.
+  bool fireDue();
 
  private:
   struct Timer {
     std::uint64_t id;
-    double delay;
-    double due;
+    std::int64_t delay;  // ticks
+    std::int64_t due;    // ticks
     int iterations;
     int count = 0;
     Owner owner;

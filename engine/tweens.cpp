@@ -21,7 +21,8 @@ TweenHandle Tweens::to(const ObjectPtr& object, TweenTarget target, double timeM
   if (target.xScale) from.xScale = object->xScale;
   if (target.yScale) from.yScale = object->yScale;
   const std::uint64_t id = nextId_++;
-  tweens_.push_back({id, object, from, target, clock_.timeMs(), timeMs, std::move(onComplete), owner_});
+  const double duration = timeMs > 0 ? timeMs * Clock::ticksPerMs : 0;
+  tweens_.push_back({id, object, from, target, clock_.ticks(), duration, std::move(onComplete), owner_});
   return {id};
 }
 
@@ -39,12 +40,13 @@ void Tweens::cancelOwnedBy(Owner owner) {
     if (tween.owner == owner) tween.done = true;
 }
 
-void Tweens::step() {
-  const double now = clock_.timeMs();
+bool Tweens::step() {
+  const std::int64_t now = clock_.ticks();
   std::vector<Tween*> running;
   for (Tween& tween : tweens_)
     if (!tween.done) running.push_back(&tween);
 
+  bool frameGoesOn = true;
   for (Tween* tween : running) {
     if (tween->done) continue;
     auto object = tween->object.lock();
@@ -52,7 +54,8 @@ void Tweens::step() {
       tween->done = true;
       continue;
     }
-    const double t = tween->duration <= 0 ? 1.0 : std::clamp((now - tween->start) / tween->duration, 0.0, 1.0);
+    // Whole ticks over whole ticks: a tween of whole milliseconds ends exactly on its frame.
+    const double t = tween->duration <= 0 ? 1.0 : std::clamp(double(now - tween->start) / tween->duration, 0.0, 1.0);
     TweenTarget value;
     blend(value.alpha, tween->from.alpha, tween->target.alpha, t);
     blend(value.x, tween->from.x, tween->target.x, t);
@@ -69,11 +72,15 @@ void Tweens::step() {
       if (tween->onComplete) {
         const auto onComplete = tween->onComplete;
         onComplete();
-        hook_();
+        if (!hook_()) {
+          frameGoesOn = false;
+          break;
+        }
       }
     }
   }
   tweens_.remove_if([](const Tween& t) { return t.done; });
+  return frameGoesOn;
 }
 
 }  // namespace engine

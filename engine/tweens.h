@@ -34,15 +34,17 @@ class Tweens {
   void cancelOwnedBy(Owner owner);
   void setHandlerHook(HandlerHook hook) { hook_ = hook; }
 
-  // Moves every tween to the current frame's time.
-  void step();
+  // Moves every tween to the current frame's time; false when a completion
+  // handler ended the frame (a quit), which stops the rest.
+  bool step();
 
  private:
   struct Tween {
     std::uint64_t id;
     WeakObject object;
     TweenTarget from, target;
-    double start, duration;
+    std::int64_t start;  // ticks
+    double duration;     // ticks
     std::function<void()> onComplete;
     Owner owner;
     bool done = false;
