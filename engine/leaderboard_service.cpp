@@ -48,15 +48,39 @@ void LeaderboardService::init([[maybe_unused]] const std::string& productKey,
 
 void LeaderboardService::submit(const std::string& boardId, long long score, const std::string& displayText) {
   trace_.event("leaderboardSubmit", {{"board", boardId}, {"score", score}, {"text", displayText}});
+  if (failed_) return;
+  kept_.push_back({boardId, score, displayText});
+  storeKept();
+}
+
+bool LeaderboardService::storeKept() {
   sqlite3* db = database();
-  if (!db) return;
-  // A single statement outside any open transaction commits on its own.
-  const Statement insert = prepare(db, "INSERT INTO submissions (board, score, text) VALUES (?, ?, ?)");
-  if (!insert) return fail("cannot store a score in");
-  bindText(insert.get(), 1, boardId);
-  sqlite3_bind_int64(insert.get(), 2, score);
-  bindText(insert.get(), 3, displayText);
-  if (sqlite3_step(insert.get()) != SQLITE_DONE) fail("cannot store a score in");
+  if (!db) return false;
+  while (!kept_.empty()) {
+    const Submission& next = kept_.front();
+    // A single statement outside any open transaction commits on its own.
+    const Statement insert = prepare(db, "INSERT INTO submissions (board, score, text) VALUES (?, ?, ?)");
+    if (!insert) {
+      stepFailed(sqlite3_errcode(db), "cannot store a score in");
+      return false;
+    }
+    bindText(insert.get(), 1, next.board);
+    sqlite3_bind_int64(insert.get(), 2, next.score);
+    bindText(insert.get(), 3, next.text);
+    const int result = sqlite3_step(insert.get());
+    if (result != SQLITE_DONE) {
+      stepFailed(result, "cannot store a score in");
+      return false;
+    }
+    kept_.erase(kept_.begin());
+  }
+  return true;
+}
+
+void LeaderboardService::stepFailed(int result, const char* what) {
+  if ((result & 0xff) != SQLITE_BUSY && (result & 0xff) != SQLITE_LOCKED) return fail(what);
+  std::fprintf(stderr, "leaderboard: \"%s\" is locked by another program; %zu score(s) kept for later\n",
+               databaseFile_.c_str(), kept_.size());
 }
 
 void LeaderboardService::showLeaderboards(const std::string& page) {
@@ -66,11 +90,11 @@ void LeaderboardService::showLeaderboards(const std::string& page) {
 
 std::vector<std::string> LeaderboardService::boards() {
   std::vector<std::string> found;
+  if (!storeKept()) return found;
   sqlite3* db = database();
-  if (!db) return found;
   const Statement query = prepare(db, "SELECT board FROM submissions GROUP BY board ORDER BY MIN(sequence)");
   if (!query) {
-    fail("cannot read");
+    stepFailed(sqlite3_errcode(db), "cannot read");
     return found;
   }
   int step;
@@ -78,28 +102,27 @@ std::vector<std::string> LeaderboardService::boards() {
     found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0)),
                        static_cast<std::size_t>(sqlite3_column_bytes(query.get(), 0)));
   }
-  if (step != SQLITE_DONE) fail("cannot read");
+  if (step != SQLITE_DONE) stepFailed(step, "cannot read");
   return found;
 }
 
 std::vector<long long> LeaderboardService::bestScores(const std::string& boardId, int count, bool lowerIsBetter) {
   std::vector<long long> scores;
-  if (count <= 0) return scores;
+  if (count <= 0 || !storeKept()) return scores;
   sqlite3* db = database();
-  if (!db) return scores;
   const Statement query =
       prepare(db, lowerIsBetter
                       ? "SELECT score FROM submissions WHERE board = ? ORDER BY score ASC, sequence LIMIT ?"
                       : "SELECT score FROM submissions WHERE board = ? ORDER BY score DESC, sequence LIMIT ?");
   if (!query) {
-    fail("cannot read");
+    stepFailed(sqlite3_errcode(db), "cannot read");
     return scores;
   }
   bindText(query.get(), 1, boardId);
   sqlite3_bind_int(query.get(), 2, count);
   int step;
   while ((step = sqlite3_step(query.get())) == SQLITE_ROW) scores.push_back(sqlite3_column_int64(query.get(), 0));
-  if (step != SQLITE_DONE) fail("cannot read");
+  if (step != SQLITE_DONE) stepFailed(step, "cannot read");
   return scores;
 }
 
@@ -110,8 +133,14 @@ sqlite3* LeaderboardService::database() {
   if (sqlite3_open_v2(databaseFile_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
     fail("cannot open");
-  } else if (sqlite3_exec(db_, createTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    fail("cannot set up");
+    return db_;
+  }
+  sqlite3_busy_timeout(db_, busyWaitMs);
+  if (const int result = sqlite3_exec(db_, createTable, nullptr, nullptr, nullptr); result != SQLITE_OK) {
+    stepFailed(result, "cannot set up");
+    // A locked database is opened again next time.
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
   }
   return db_;
 }

@@ -13,12 +13,15 @@ namespace engine {
 
 // The leaderboard service's client. Submissions are kept in a local SQLite
 // database, which the game's dashboard overlay reads back; the dashboard
-// itself is built by the game through the opener hook. A database that
-// cannot be opened or written is reported once on standard error and the
-// service then does nothing, so the game plays on.
+// itself is built by the game through the opener hook. While another process
+// holds the database locked, the service waits up to `busyWaitMs`, then keeps
+// the score and stores it with the next submission or reading. A database
+// that cannot be opened or written otherwise is reported once on standard
+// error and the service then does nothing, so the game plays on.
 class LeaderboardService {
  public:
   using DashboardOpener = std::function<void(const std::string& page)>;
+  static constexpr int busyWaitMs = 250;
 
   LeaderboardService(Trace& trace, std::filesystem::path databaseFile);
   LeaderboardService(const LeaderboardService&) = delete;
@@ -41,14 +44,26 @@ class LeaderboardService {
   std::vector<long long> bestScores(const std::string& boardId, int count, bool lowerIsBetter);
 
  private:
-  // The open database, opened and set up on first use; null once it failed.
+  struct Submission {
+    std::string board;
+    long long score;
+    std::string text;
+  };
+
+  // The open database, opened and set up on first use; null once it failed
+  // or while it is locked.
   sqlite3* database();
+  // Stores the scores kept so far; false while the database is not usable.
+  bool storeKept();
+  // Handles a failed step: a lock is waited out later, anything else fails.
+  void stepFailed(int result, const char* what);
   void fail(const char* what);
 
   Trace& trace_;
   std::filesystem::path databaseFile_;
   sqlite3* db_ = nullptr;
   bool failed_ = false;
+  std::vector<Submission> kept_;
   DashboardOpener opener_;
 };
 

@@ -24,7 +24,8 @@ LevelSelect::LevelSelect(engine::Engine& engine, engine::GroupPtr root, engine::
       root_(std::move(root)),
       levelButtonGroup(engine.display().newGroup()),
       click_(std::move(click)),
-      unlockedLevel_(unlockedLevel),
+      // However high the stored value, no more than the twelve levels open.
+      unlockedLevel_(std::clamp(unlockedLevel, 1, levelCount)),
       hiddenWhileOpen_(std::move(hiddenWhileOpen)) {}
 
 void LevelSelect::showAfterPanelDelay(const engine::ObjectPtr& object) {
@@ -63,7 +64,7 @@ void LevelSelect::showLevelSelect() {
     button->isVisible = slot <= unlockedLevel_;
     levelButtons.push_back(button);
   }
-  for (int slot = std::max(unlockedLevel_ + 1, 1); slot <= levelCount; ++slot) {
+  for (int slot = unlockedLevel_ + 1; slot <= levelCount; ++slot) {
     engine::ObjectPtr& button = levelButtons[slot - 1];
     button->removeSelf();
     button = engine::Button::make(engine_, {.defaultImage = "locked.png", .overImage = "locked-over.png"});

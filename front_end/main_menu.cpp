@@ -4,6 +4,7 @@
 #include "front_end/options_overlay.h"
 #include "front_end/settings_keys.h"
 #include "front_end/store_links.h"
+#include "front_end/stored_values.h"
 
 namespace front_end {
 
@@ -33,13 +34,13 @@ engine::GroupPtr MainMenu::newScene() {
   root_ = engine.display().newGroup();
   click_ = engine.audio().loadSound("click2.wav");
 
-  unlockedLevel_ = static_cast<int>(settings.loadNumber(unlockedLevelKey));
-  timesPlayed_ = static_cast<int>(settings.loadNumber(timesPlayedKey));
+  unlockedLevel_ = readUnlockedLevel(settings);
+  timesPlayed_ = readTimesPlayed(settings);
   countVisitTowardRating();
 
   menuMusic_ = engine.audio().loadSound("sand_and_sun_loop3.wav");
-  musicOn_ = static_cast<int>(settings.loadNumber(musicOnKey));
-  game_.state.gameMode = static_cast<int>(settings.loadNumber(gameTypeKey));
+  musicOn_ = readMusicOn(settings);
+  game_.state.gameMode = readGameMode(settings);
   if (musicOn_ == 1) engine.audio().play(menuMusic_, {.channel = menuMusicChannel, .loops = -1});
 
   buildMenu();

@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "front_end/settings_keys.h"
+#include "front_end/stored_values.h"
 
 #include <memory>
 
@@ -85,7 +86,7 @@ void showOptionsOverlay(Game& game, const OptionsOverlayHost& host) {
   if (host.musicState) {
     overlay->musicState = host.musicState;
   } else {
-    overlay->musicOfThisOpening = static_cast<int>(game.settings.loadNumber(musicOnKey));
+    overlay->musicOfThisOpening = readMusicOn(game.settings);
   }
 
   for (const engine::ObjectPtr& button : host.hiddenWhileOpen) button->isVisible = false;

@@ -1,12 +1,15 @@
 #include "front_end/settings_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -52,17 +55,21 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
-// The whole content of an open file; false when a read fails.
-bool readAll(int fd, std::string& text) {
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+// The content of an open file, up to `limit` bytes and one more, which tells
+// a file that is too long; false when a read fails.
+bool readUpTo(int fd, std::size_t limit, std::string& text) {
+  char buffer[256];
+  while (text.size() <= limit) {
+    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit + 1 - text.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
     text.append(buffer, static_cast<std::size_t>(n));
   }
+  return true;
 }
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 bool syncDirectory(const std::filesystem::path& dir) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -74,9 +81,10 @@ bool syncDirectory(const std::filesystem::path& dir) {
   return synced;
 }
 
-// A damaged file may hold bytes that are not UTF-8; the trace needs text.
+// At most the first bytes of a value, with what is not UTF-8 replaced: the
+// trace needs text, and a strange file must not flood it.
 std::string traceable(const std::string& text) {
-  const nlohmann::json asJson = text;
+  const nlohmann::json asJson = text.substr(0, SettingsStore::longestValue);
   return nlohmann::json::parse(asJson.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
       .get<std::string>();
 }
@@ -97,35 +105,64 @@ std::string SettingsStore::loadValue(const std::string& fileName) {
     refuse(fileName);
     return "1";
   }
-  std::string text;
-  const int fd = ::open((dir_ / fileName).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    // Only a key that was never stored gets its first value written; an
-    // unreadable file is left alone.
-    if (errno == ENOENT) {
-      writeFile(fileName, "1");
-    } else {
-      complain(fileName, "cannot open", errno);
-    }
-    text = "1";
-  } else {
-    if (!readAll(fd, text)) {
-      complain(fileName, "cannot read", errno);
-      text = "1";
-    }
-    ::close(fd);
-  }
+  const std::string text = readFile(fileName);
   trace_.event("read", {{"key", fileName}, {"value", traceable(text)}});
   return text;
 }
 
-long long SettingsStore::loadNumber(const std::string& fileName) {
-  const std::string text = loadValue(fileName);
-  const char* const end = text.data() + text.size();
+std::string SettingsStore::readFile(const std::string& fileName) {
+  // Opened without waiting, so a pipe in place of the file cannot hang the game.
+  const int fd = ::open((dir_ / fileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    // Only a key that was never stored gets its first value written; an
+    // unreadable file is left alone.
+    if (errno == ENOENT) writeFile(fileName, "1");
+    else complain(fileName, "cannot open", errno);
+    return "1";
+  }
+  std::string text;
+  struct stat info {};
+  const char* unusable = nullptr;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) unusable = "is not a plain file";
+  else if (info.st_size > off_t(longestValue)) unusable = "is too long for a value";
+  else if (!readUpTo(fd, longestValue, text)) {
+    complain(fileName, "cannot read", errno);
+    text = "1";
+  } else if (text.size() > longestValue) unusable = "is too long for a value";
+  ::close(fd);
+  if (unusable) {
+    // Said once a run; the file is left as it is until the game saves the key.
+    if (toldOf_.insert(fileName).second)
+      std::fprintf(stderr, "settings: \"%s\" %s; it reads as 1\n", fileName.c_str(), unusable);
+    return "1";
+  }
+  return text;
+}
+
+std::string SettingsStore::trimmed(const std::string& text) {
+  std::size_t first = 0, last = text.size();
+  while (first < last && isBlank(text[first])) ++first;
+  while (last > first && isBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+long long SettingsStore::loadNumber(const std::string& fileName) { return numberIn(loadValue(fileName)); }
+
+long long SettingsStore::numberIn(const std::string& stored) {
+  const std::string text = trimmed(stored);
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
   long long value = 0;
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) return 1;
-  return value;
+  const auto [stop, error] = std::from_chars(begin, end, value);
+  if (stop != end || text.empty()) return 1;
+  // Digits beyond what a number can hold stand for the furthest one.
+  if (error == std::errc::result_out_of_range)
+    return text.front() == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+  return error == std::errc() ? value : 1;
+}
+
+long long SettingsStore::loadNumber(const std::string& fileName, long long lowest, long long highest) {
+  return std::clamp(loadNumber(fileName), lowest, highest);
 }
 
 void SettingsStore::saveValue(const std::string& fileName, long long value) {

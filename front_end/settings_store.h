@@ -3,6 +3,7 @@
 #include "engine/trace.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace front_end {
@@ -15,13 +16,26 @@ class SettingsStore {
  public:
   SettingsStore(std::filesystem::path documentsDir, engine::Trace& trace);
 
+  // No stored value is longer than this; a longer file holds none.
+  static constexpr std::size_t longestValue = 64;
+
   // The file's whole text. A missing file is created holding "1" and "1" is
-  // returned; an empty file gives empty text and stays as it is.
+  // returned; an empty file gives empty text and stays as it is. A file that
+  // is not a plain file, or is longer than `longestValue`, reads as "1", is
+  // left alone and is told of on standard error once a run.
   std::string loadValue(const std::string& fileName);
 
-  // The stored value as a whole number; text that is not one reads as 1,
-  // the first value of every key.
+  // The stored value as a whole number, white space around it allowed; text
+  // that holds no number reads as 1, the first value of every key. Digits
+  // beyond the range of a number read as its nearest end.
   long long loadNumber(const std::string& fileName);
+  // The same, brought into [lowest, highest]. The file is not rewritten.
+  long long loadNumber(const std::string& fileName, long long lowest, long long highest);
+
+  // The number a stored text holds, as loadNumber reads it.
+  static long long numberIn(const std::string& text);
+  // The text without the white space around it.
+  static std::string trimmed(const std::string& text);
 
   // Replaces the file's text with the decimal digits of `value`. When the
   // write fails the old value stays.
@@ -31,10 +45,12 @@ class SettingsStore {
   void removeLeftovers();
 
  private:
+  std::string readFile(const std::string& fileName);
   bool writeFile(const std::string& fileName, const std::string& text);
 
   std::filesystem::path dir_;
   engine::Trace& trace_;
+  std::set<std::string> toldOf_;
 };
 
 }  // namespace front_end

@@ -4,6 +4,7 @@
 #include "flight/sound_channels.h"
 #include "front_end/options_overlay.h"
 #include "front_end/settings_keys.h"
+#include "front_end/stored_values.h"
 #include "level_scene/run_score.h"
 
 #include <string>
@@ -23,8 +24,6 @@ constexpr int lastLevel = 12;
 const char* helpText =
     "To achieve the most points you must collect as much fruit as possible and go though as many hoops as possible "
     "while tapping the screen the LEAST amount of times.";
-
-std::string bestText(long long best) { return best == 1 ? "---" : std::to_string(best); }
 
 }  // namespace
 
@@ -80,7 +79,7 @@ void ResultsScreen::showResults(bool won) {
   const bool points = state_.pointsMode();
   const int level = state_.level;
 
-  const long long unlockedLevel = settings.loadNumber(front_end::unlockedLevelKey);
+  const long long unlockedLevel = front_end::readUnlockedLevel(settings);
   if (won && unlockedLevel <= level) settings.saveValue(front_end::unlockedLevelKey, level + 1);
   const auto [backdrop, banner] = flight::openResults(engine, *state_.playerBird,
                                                       {.jingle = won ? state_.sounds.tada : state_.sounds.youLose,
@@ -106,8 +105,10 @@ void ResultsScreen::showResults(bool won) {
                                                                            totalLabel, countingTotalText_})
     pointsOnly->isVisible = points;
 
-  storedBest_ = settings.loadNumber(points ? front_end::pointsBestKey(level) : front_end::tapsBestKey(level));
-  bestScoreLabel_ = display.newText("Best Score: " + bestText(storedBest_), 106, 230, "Arial", 15);
+  const front_end::StoredBest best =
+      front_end::readBest(settings, points ? front_end::pointsBestKey(level) : front_end::tapsBestKey(level));
+  storedBest_ = best.value;
+  bestScoreLabel_ = display.newText("Best Score: " + best.shown, 106, 230, "Arial", 15);
 
   auto booMessage = display.newText("The crowd gave you too many boo's! Try Again...", 15, 2, "Arial", 20);
   booMessage->color = black;

@@ -129,4 +129,19 @@ TEST_F(RefusedOptions, TheDesktopAppRunsEveryStartUpScriptAndRefusesOthersByName
   EXPECT_NE(message.find("\"mian\""), std::string::npos) << message;
 }
 
+// A file size limit below a write makes the write fail like a full disk: the
+// game reports it, keeps the old value and plays on.
+TEST_F(RefusedOptions, AWritePastTheFileSizeLimitFailsAndKeepsTheOldValue) {
+  const fs::path docs = folder_ / "docs";
+  fs::create_directories(docs);
+  std::ofstream(docs / "timesPlayed.txt") << "3";
+  // The main menu, reached after the logo, counts a visit.
+  const CommandResult run =
+      runCommand("(ulimit -f 0; exec " + headless + " --documents " + quoted(docs.string()) + " --frames 120)");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("\"timesPlayed.txt\": File too large"), std::string::npos) << run.output;
+  std::ifstream kept(docs / "timesPlayed.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "3");
+}
+
 }  // namespace

@@ -2,12 +2,17 @@
 #include "engine/ad_service.h"
 #include "engine/config.h"
 #include "engine/leaderboard_service.h"
+#include "front_end/config_keys.h"
+
+#include <sqlite3.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <fstream>
 
 namespace engine {
@@ -58,10 +63,7 @@ TEST(ConfigTest, ReadsTrimmedValuesAndSkipsCommentsAndBlankLines) {
 
 TEST(ConfigTest, ShippedFileHasEveryValueTheGameReads) {
   const Config config(fs::path(WENDRILL_SOURCE_DIR) / "config" / "wendrill.conf");
-  for (const char* key : {"banner_ad_unit_id", "leaderboard_product_key", "leaderboard_product_secret",
-                          "leaderboard_app_id", "house_ad_domain", "instructional_video_url"}) {
-    EXPECT_NO_THROW(config.get(key)) << key;
-  }
+  for (const char* key : front_end::configKeys) EXPECT_NO_THROW(config.get(key)) << key;
 }
 
 // The message of the ConfigError that `action` throws.
@@ -153,6 +155,60 @@ TEST_F(LeaderboardTest, UnusableDatabaseIsReportedOnceAndTheGameGoesOn) {
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
   EXPECT_THAT(errors, HasSubstr("leaderboard.sqlite"));
   EXPECT_EQ(trace.events().size(), 2u) << "submissions are still traced";
+}
+
+// Another program holding the database locked, as a second connection.
+class Locker {
+ public:
+  explicit Locker(const fs::path& database) {
+    sqlite3_open(database.c_str(), &db_);
+    sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  }
+  ~Locker() { release(); }
+  void release() {
+    if (db_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+TEST_F(LeaderboardTest, AScoreSubmittedWhileAnotherProgramHoldsTheDatabaseIsKeptForLater) {
+  const fs::path database = temp.path() / "leaderboard.sqlite";
+  LeaderboardService service(trace, database);
+  service.submit("814436", 10, "");
+  {
+    Locker locker(database);
+    ::testing::internal::CaptureStderr();
+    const auto before = std::chrono::steady_clock::now();
+    service.submit("814436", 30, "");
+    const auto waited = std::chrono::steady_clock::now() - before;
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("kept"));
+    EXPECT_GE(waited, std::chrono::milliseconds(LeaderboardService::busyWaitMs - 20));
+    EXPECT_LT(waited, std::chrono::seconds(5));
+  }
+  // The board is still on: the kept score goes in with the next one.
+  service.submit("814436", 20, "");
+  EXPECT_THAT(service.bestScores("814436", 5, false), ElementsAre(30, 20, 10));
+  LeaderboardService reopened(trace, database);
+  EXPECT_THAT(reopened.bestScores("814436", 5, false), ElementsAre(30, 20, 10));
+}
+
+TEST_F(LeaderboardTest, ALockReleasedWithinTheWaitDelaysTheScoreButDoesNotDropIt) {
+  const fs::path database = temp.path() / "leaderboard.sqlite";
+  LeaderboardService service(trace, database);
+  service.submit("814436", 10, "");
+  Locker locker(database);
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(LeaderboardService::busyWaitMs / 5));
+    locker.release();
+  });
+  service.submit("814436", 30, "");
+  release.join();
+  LeaderboardService reopened(trace, database);
+  EXPECT_THAT(reopened.bestScores("814436", 5, false), ElementsAre(30, 10));
 }
 
 TEST_F(LeaderboardTest, TraceShowsTheDisplayNameButNeverTheKeyOrSecret) {

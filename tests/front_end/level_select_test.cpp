@@ -1,5 +1,7 @@
 #include "front_end_fixture.h"
 
+#include <cctype>
+
 namespace front_end_test {
 namespace {
 
@@ -48,8 +50,15 @@ TEST_P(LevelGrid, OpensLevelsUpToTheUnlockedOneAndLocksTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrontEnd, LevelGrid,
-                         testing::Values(GridCase{"1", 1}, GridCase{"5", 5}, GridCase{"12", 12}, GridCase{"13", 12}),
-                         [](const testing::TestParamInfo<GridCase>& info) { return "unlocked" + info.param.unlocked; });
+                         testing::Values(GridCase{"1", 1}, GridCase{"5", 5}, GridCase{"12", 12}, GridCase{"13", 12},
+                                         // Values out of range open what a player would expect.
+                                         GridCase{"0", 1}, GridCase{"-5", 1}, GridCase{" 5\n", 5},
+                                         GridCase{"2147483647", 12}, GridCase{"4294967301", 12}),
+                         [](const testing::TestParamInfo<GridCase>& info) {
+                           std::string name = "unlocked";
+                           for (char c : info.param.unlocked) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
 
 TEST(LevelSelect, PanelAndCloseButtonAppearAfterFiveMilliseconds) {
   GameHarness h;

@@ -130,12 +130,19 @@ TEST(OptionsOverlay, ClassicChosenInTheMenuSendsPlayToTheClassicLoader) {
   EXPECT_EQ(h.currentScene(), "loadlevelclassic");
 }
 
-TEST(OptionsOverlay, UnknownModeShowsNoModeButton) {
-  GameHarness h;
-  h.writeSetting("gameType.txt", "2");
-  startAtMenu(h);
-  tap(h, optionsButton);
-  EXPECT_EQ(countImages(h, "fruitCollector.png") + countImages(h, "tapCounter.png") + countImages(h, "classicMode.png"), 0);
+TEST(OptionsOverlay, AStoredModeOutOfRangeReadsAsPointsModeAndCanBeChanged) {
+  for (const char* stored : {"2", "5", "-1", "4294967297"}) {
+    GameHarness h;
+    h.writeSetting("gameType.txt", stored);
+    startAtMenu(h);
+    tap(h, optionsButton);
+    EXPECT_EQ(countImages(h, "fruitCollector.png"), 1) << stored;
+    EXPECT_EQ(countImages(h, "tapCounter.png") + countImages(h, "classicMode.png"), 0) << stored;
+    EXPECT_EQ(h.readSetting("gameType.txt"), stored) << "read, not rewritten";
+    tap(h, modeButton);
+    EXPECT_EQ(countImages(h, "tapCounter.png"), 1) << stored;
+    EXPECT_EQ(h.readSetting("gameType.txt"), "0") << stored;
+  }
 }
 
 struct MenuState {

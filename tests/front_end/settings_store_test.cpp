@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,21 +91,28 @@ TEST_F(SettingsStoreTest, EmptyFileReadsAsEmptyTextAndIsNotRewritten) {
   EXPECT_EQ(fs::file_size(documents / classicBestKey), 0u);
 }
 
-TEST_F(SettingsStoreTest, LoadNumberTakesTextThatIsNotAWholeNumberAsOne) {
+TEST_F(SettingsStoreTest, LoadNumberReadsTheNumberInsideWhiteSpaceAndTakesTextWithoutOneAsOne) {
   const struct {
     std::string text;
     long long number;
   } cases[] = {
       {"0", 0},
       {"13", 13},
+      {"-5", -5},
+      {"0250", 250},
+      {" 12", 12},
+      {"12\n", 12},
+      {"\t 7 \r\n", 7},
       {"9223372036854775807", 9223372036854775807LL},
+      {"99999999999999999999", 9223372036854775807LL},
+      {"-99999999999999999999", -9223372036854775807LL - 1},
       {"", 1},
+      {" \n", 1},
       {"abc", 1},
       {"12abc", 1},
-      {" 12", 1},
-      {"12\n", 1},
+      {"1 2", 1},
+      {"+3", 1},
       {"1.5", 1},
-      {"99999999999999999999", 1},
       {"\xff\xfe", 1},
   };
   for (const auto& c : cases) {
@@ -112,6 +120,58 @@ TEST_F(SettingsStoreTest, LoadNumberTakesTextThatIsNotAWholeNumberAsOne) {
     EXPECT_EQ(store.loadNumber(gameTypeKey), c.number) << "text: \"" << c.text << "\"";
     EXPECT_EQ(fileText(documents / gameTypeKey), c.text) << "a read never mends the file";
   }
+}
+
+// A file that cannot hold a value reads as the first value, at once, and is
+// told of once a run.
+TEST_F(SettingsStoreTest, AFileThatIsNotAPlainValueReadsAsOneAndIsLeftAlone) {
+  const fs::path big = temp.path() / "big.bin";
+  {
+    std::ofstream out(big, std::ios::binary);
+    out.seekp(100 * 1024 * 1024 - 1);
+    out.put('7');  // 100 MB, sparse
+  }
+  const struct {
+    std::string name;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"fifo", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+      {"100 MB file", [&](const fs::path& file) { fs::create_symlink(big, file); }},
+      {"65 bytes", [](const fs::path& file) { writeText(file, std::string(64, '1') + "2"); }},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = documents / unlockedLevelKey;
+    fs::remove(file);
+    c.make(file);
+    const auto type = fs::symlink_status(file).type();
+    SettingsStore fresh(documents, trace);  // a new run
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(fresh.loadValue(unlockedLevelKey), "1") << c.name;
+    EXPECT_EQ(fresh.loadNumber(unlockedLevelKey), 1) << c.name;
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << c.name << ": " << told;
+    EXPECT_NE(told.find(unlockedLevelKey), std::string::npos) << told;
+    EXPECT_EQ(fs::symlink_status(file).type(), type) << c.name << ": the file was touched";
+  }
+  EXPECT_EQ(fs::file_size(big), 100u * 1024 * 1024);
+  // A new value replaces whatever stood there.
+  store.saveValue(unlockedLevelKey, 4);
+  EXPECT_EQ(store.loadNumber(unlockedLevelKey), 4);
+}
+
+TEST_F(SettingsStoreTest, TheTraceCarriesAtMostTheFirst64BytesOfAValueAsText) {
+  const fs::path secret = temp.path() / "secret.txt";
+  writeText(secret, "root:x:0:0:root:/root:/bin/bash\n" + std::string(4000, 'x'));
+  fs::create_symlink(secret, documents / musicOnKey);
+  writeText(documents / gameTypeKey, std::string("\x01\xff\"\n", 4) + std::string(60, 'y'));
+  store.loadValue(musicOnKey);
+  store.loadValue(gameTypeKey);
+  ASSERT_EQ(trace.events().size(), 2u);
+  EXPECT_EQ(trace.events()[0]["value"], "1");
+  const std::string value = trace.events()[1]["value"];
+  EXPECT_EQ(value, "\x01\xef\xbf\xbd\"\n" + std::string(60, 'y'));  // the stray byte becomes U+FFFD
+  for (const auto& event : trace.events()) EXPECT_LE(event.dump().size(), 200u) << event.dump();
 }
 
 // Every way a write can break must leave the key's old text and no
