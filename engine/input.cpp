@@ -77,10 +77,7 @@ bool Input::deliverTouch(TouchEvent event) {
     deliverToAlert(event);
     return hook_();
   }
-  if (popups_.takeTouch(event)) {
-    hook_();
-    return;
-  }
+  if (popups_.takeTouch(event)) return hook_();
 
   if (auto focused = focus_.find(event.touchId); focused != focus_.end()) {
     ObjectPtr object = focused->second.lock();

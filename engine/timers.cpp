@@ -21,7 +21,8 @@ TimerHandle Timers::performWithDelay(double delayMs, const ObjectPtr& listener,
 }
 
 TimerHandle Timers::performForApp(double delayMs, TimerListener listener) {
-  return add({nextId_, delayMs, clock_.timeMs() + delayMs, 1, 0, startupOwner, false, false, {}, std::move(listener)});
+  const std::int64_t delay = Clock::ticksOfSpan(delayMs);
+  return add({nextId_, delay, clock_.ticks() + delay, 1, 0, startupOwner, false, false, {}, std::move(listener)});
 }
 
 TimerHandle Timers::add(Timer timer) {
