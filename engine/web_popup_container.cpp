@@ -1,6 +1,8 @@
 #include "engine/web_popup_container.h"
 
 #include "engine/display.h"
+#include "engine/double_size_name.h"
+#include "engine/image_cache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -107,7 +109,8 @@ WebPopupContainer::WebPopupContainer(const PageFiles& files, std::string pageUrl
 WebPopupContainer::~WebPopupContainer() {
   for (auto& [key, face] : faces_) cairo_font_face_destroy(face);
   for (auto& [key, picture] : images_)
-    if (picture) cairo_surface_destroy(picture);
+    for (cairo_surface_t* surface : {picture.single, picture.twin})
+      if (surface) cairo_surface_destroy(surface);
 }
 
 std::optional<std::string> WebPopupContainer::resolve(const char* reference, const char* base) const {
@@ -216,15 +219,41 @@ const litehtml::tchar_t* WebPopupContainer::get_default_font_name() const { retu
 
 // ---- pictures and style sheets: local files only
 
-cairo_surface_t* WebPopupContainer::image(const char* src, const char* base) {
+const WebPopupContainer::Picture& WebPopupContainer::image(const char* src, const char* base) {
+  static const Picture none;
   const auto url = resolve(src, base);
-  if (!url) return nullptr;
+  if (!url) return none;
   if (auto found = images_.find(*url); found != images_.end()) return found->second;
-  cairo_surface_t* picture = nullptr;
-  if (const auto file = files_.localFile(*url)) picture = loadPicture(*file);
-  if (!picture) std::fprintf(stderr, "wendrill: a page's picture %s is not a readable local file\n", url->c_str());
-  images_[*url] = picture;
-  return picture;
+  Picture picture;
+  if (const auto file = files_.localFile(*url)) {
+    picture.single = loadPicture(*file);
+    // The twin is used only when it is exactly twice the size, as the renderer does.
+    const auto twinFile = files_.inside(file->parent_path() / doubleSizeName(file->filename().string()));
+    picture.twin = picture.single && twinFile ? loadPicture(*twinFile) : nullptr;
+    if (picture.twin && (cairo_image_surface_get_width(picture.twin) != 2 * cairo_image_surface_get_width(picture.single) ||
+                         cairo_image_surface_get_height(picture.twin) != 2 * cairo_image_surface_get_height(picture.single))) {
+      cairo_surface_destroy(picture.twin);
+      picture.twin = nullptr;
+    }
+  }
+  if (!picture.single) std::fprintf(stderr, "wendrill: a page's picture %s is not a readable local file\n", url->c_str());
+  return images_[*url] = picture;
+}
+
+void WebPopupContainer::setPictureSource(cairo_t* cr, const Picture& picture, double x, double y, double w,
+                                         double h) const {
+  cairo_matrix_t toDevice;
+  cairo_get_matrix(cr, &toDevice);
+  const bool sharp = picture.twin && std::max(toDevice.xx, toDevice.yy) >= ImageCache::doubleSizeFrom;
+  cairo_surface_t* surface = sharp ? picture.twin : picture.single;
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+  cairo_matrix_t placed;
+  cairo_matrix_init_scale(&placed, cairo_image_surface_get_width(surface) / w, cairo_image_surface_get_height(surface) / h);
+  cairo_matrix_translate(&placed, -x, -y);
+  cairo_pattern_set_matrix(pattern, &placed);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+  cairo_set_source(cr, pattern);
+  cairo_pattern_destroy(pattern);
 }
 
 void WebPopupContainer::load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl, bool) {
@@ -233,7 +262,7 @@ void WebPopupContainer::load_image(const litehtml::tchar_t* src, const litehtml:
 
 void WebPopupContainer::get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
                                        litehtml::size& sz) {
-  cairo_surface_t* picture = image(src, baseurl);
+  cairo_surface_t* picture = image(src, baseurl).single;
   sz.width = picture ? cairo_image_surface_get_width(picture) : 0;
   sz.height = picture ? cairo_image_surface_get_height(picture) : 0;
 }
@@ -287,16 +316,12 @@ void WebPopupContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::
     setColor(cr, bg.color);
     cairo_paint(cr);
   }
-  cairo_surface_t* picture = bg.image.empty() ? nullptr : image(bg.image.c_str(), bg.baseurl.c_str());
-  if (picture) {
-    const double naturalW = cairo_image_surface_get_width(picture), naturalH = cairo_image_surface_get_height(picture);
-    const double w = bg.image_size.width > 0 ? bg.image_size.width : naturalW;
-    const double h = bg.image_size.height > 0 ? bg.image_size.height : naturalH;
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(picture);
-    cairo_matrix_t placed;
-    cairo_matrix_init_scale(&placed, naturalW / w, naturalH / h);
-    cairo_matrix_translate(&placed, -bg.position_x, -bg.position_y);
-    cairo_pattern_set_matrix(pattern, &placed);
+  static const Picture none;
+  const Picture& picture = bg.image.empty() ? none : image(bg.image.c_str(), bg.baseurl.c_str());
+  if (picture.single) {
+    const double w = bg.image_size.width > 0 ? bg.image_size.width : cairo_image_surface_get_width(picture.single);
+    const double h = bg.image_size.height > 0 ? bg.image_size.height : cairo_image_surface_get_height(picture.single);
+    setPictureSource(cr, picture, bg.position_x, bg.position_y, w, h);
     const litehtml::position& area = bg.clip_box;
     double left = area.x, top = area.y, right = area.right(), bottom = area.bottom();
     if (bg.repeat == litehtml::background_repeat_no_repeat || bg.repeat == litehtml::background_repeat_repeat_y) {
@@ -307,11 +332,8 @@ void WebPopupContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::
       top = bg.position_y;
       bottom = bg.position_y + h;
     }
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
-    cairo_set_source(cr, pattern);
     cairo_rectangle(cr, left, top, right - left, bottom - top);
     cairo_fill(cr);
-    cairo_pattern_destroy(pattern);
   }
   cairo_restore(cr);
 }
@@ -373,9 +395,12 @@ void WebPopupContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml:
   cairo_save(cr);
   applyClips(cr);
   const litehtml::position& box = marker.pos;
-  if (cairo_surface_t* picture = marker.image.empty() ? nullptr : image(marker.image.c_str(), marker.baseurl)) {
-    cairo_set_source_surface(cr, picture, box.x, box.y);
-    cairo_paint(cr);
+  const Picture* picture = marker.image.empty() ? nullptr : &image(marker.image.c_str(), marker.baseurl);
+  if (picture && picture->single) {
+    setPictureSource(cr, *picture, box.x, box.y, cairo_image_surface_get_width(picture->single),
+                     cairo_image_surface_get_height(picture->single));
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_fill(cr);
   } else {
     setColor(cr, marker.color);
     switch (marker.marker_type) {

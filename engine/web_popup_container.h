@@ -67,6 +67,11 @@ class WebPopupContainer : public litehtml::document_container {
 
  private:
   struct Font;
+  // A page's picture and its twice-size twin, when it has one.
+  struct Picture {
+    cairo_surface_t* single = nullptr;
+    cairo_surface_t* twin = nullptr;
+  };
   struct Clip {
     litehtml::position box;
     litehtml::border_radiuses radius;
@@ -74,7 +79,10 @@ class WebPopupContainer : public litehtml::document_container {
 
   std::optional<std::string> resolve(const char* reference, const char* base) const;
   cairo_font_face_t* fontFace(const std::string& families, int weight, bool italic);
-  cairo_surface_t* image(const char* src, const char* base);
+  const Picture& image(const char* src, const char* base);
+  // Sets the picture as the source of `cr`, its natural size shown as w x h
+  // with its top-left corner at (x, y), repeating.
+  void setPictureSource(cairo_t* cr, const Picture& picture, double x, double y, double w, double h) const;
   void applyClips(cairo_t* cr) const;
 
   const PageFiles& files_;
@@ -83,7 +91,7 @@ class WebPopupContainer : public litehtml::document_container {
   std::optional<std::string> clicked_;
   std::vector<Clip> clips_;
   std::map<std::string, cairo_font_face_t*> faces_;
-  std::map<std::string, cairo_surface_t*> images_;  // null: could not be loaded
+  std::map<std::string, Picture> images_;  // no single: could not be loaded
 };
 
 }  // namespace engine

@@ -54,7 +54,7 @@ std::optional<std::string> toText(const UriUriA* uri) {
   return std::string(text.data());
 }
 
-bool inside(const std::filesystem::path& file, const std::filesystem::path& root) {
+bool startsWith(const std::filesystem::path& file, const std::filesystem::path& root) {
   const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
   return rootEnd == root.end();
 }
@@ -102,11 +102,15 @@ std::optional<std::filesystem::path> PageFiles::localFile(const std::string& url
     if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos) return std::nullopt;
     file /= name;
   }
+  return inside(file);
+}
+
+std::optional<std::filesystem::path> PageFiles::inside(const std::filesystem::path& file) const {
   std::error_code error;
   // Dot segments and links are followed before the check, so neither leads out.
-  file = std::filesystem::weakly_canonical(file, error);
-  if (error || !inside(file, root_)) return std::nullopt;
-  return file;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(file, error);
+  if (error || !startsWith(real, root_)) return std::nullopt;
+  return real;
 }
 
 std::optional<std::string> PageFiles::read(const std::string& url) const {

@@ -22,6 +22,8 @@ class PageFiles {
   static bool isFileUrl(const std::string& url);
   // The file that a file URL names, when it lies inside the resource directory.
   std::optional<std::filesystem::path> localFile(const std::string& url) const;
+  // The file itself, links followed, when it lies inside the resource directory.
+  std::optional<std::filesystem::path> inside(const std::filesystem::path& file) const;
   // A file's text, when it lies inside the resource directory and can be read.
   std::optional<std::string> read(const std::string& url) const;
 

@@ -4,6 +4,7 @@
 #include "support/temp_folder.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -89,6 +90,23 @@ class WebPopupTest : public ::testing::Test {
     for (const auto& event : engine_->trace().events())
       if (std::string(event["ev"]).starts_with("popup")) names.push_back(event["ev"]);
     return names;
+  }
+
+  // Opens the popup and draws one frame into a 960 x 640 output shown at
+  // `scale` times the content size; the caller frees the surface.
+  SDL_Surface* drawnAt(float scale, engine::WebPopupOptions options) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* output = SDL_CreateSoftwareRenderer(surface);
+    SDL_RenderSetScale(output, scale, scale);
+    {
+      engine::Renderer renderer(output);
+      engine_->setRenderer(&renderer);
+      popups().show(std::move(options));
+      engine_->runFrame();
+      engine_->setRenderer(nullptr);
+    }
+    SDL_DestroyRenderer(output);
+    return surface;
   }
 
   std::vector<std::string> asked;
@@ -251,16 +269,7 @@ TEST_F(WebPopupTest, DrawsItsPageAboveTheGameWithOrWithoutABackground) {
 TEST_F(WebPopupTest, PaintsAtTheOutputsResolution) {
   // A window twice the content size: the disc's edge is painted pixel by
   // pixel, not blown up from a picture of half the size.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* output = SDL_CreateSoftwareRenderer(surface);
-  SDL_RenderSetScale(output, 2, 2);
-  {
-    engine::Renderer renderer(output);
-    engine().setRenderer(&renderer);
-    popups().show({.left = 0, .top = 0, .width = 40, .height = 40, .page = "disc.html", .hasBackground = true});
-    engine().runFrame();
-    engine().setRenderer(nullptr);
-  }
+  SDL_Surface* surface = drawnAt(2, {.left = 0, .top = 0, .width = 40, .height = 40, .page = "disc.html"});
   int blocksWithDetail = 0;
   for (int y = 0; y < 80; y += 2)
     for (int x = 0; x < 80; x += 2) {
@@ -272,8 +281,32 @@ TEST_F(WebPopupTest, PaintsAtTheOutputsResolution) {
   EXPECT_GT(blocksWithDetail, 20);
   EXPECT_EQ(pixelAt(surface, 40, 40), 0x000000u);
   EXPECT_EQ(pixelAt(surface, 2, 2), 0xFFFFFFu);
-  SDL_DestroyRenderer(output);
   SDL_FreeSurface(surface);
+}
+
+// A picture of one colour.
+void writePicture(const fs::path& file, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, r, g, b, 255));
+  IMG_SavePNG(picture, file.c_str());
+  SDL_FreeSurface(picture);
+}
+
+TEST_F(WebPopupTest, PicturesUseTheirTwiceSizeTwinWhereTheOutputIsLarge) {
+  writePicture(resources_.path() / "dot.png", 10, 10, 255, 0, 0);
+  writePicture(resources_.path() / "dot@2x.png", 20, 20, 0, 255, 0);
+  writePicture(resources_.path() / "odd.png", 10, 10, 255, 0, 0);
+  writePicture(resources_.path() / "odd@2x.png", 15, 15, 0, 255, 0);  // not twice the size: never used
+  write("pictures.html", R"(<html><body style="margin: 0">
+    <div style="width: 10px; height: 10px; background: url(dot.png) no-repeat"></div>
+    <div style="width: 10px; height: 10px; background: url(odd.png) no-repeat"></div></body></html>)");
+  for (const float scale : {1.0f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    SDL_Surface* surface = drawnAt(scale, {.left = 0, .top = 0, .width = 40, .height = 40, .page = "pictures.html"});
+    EXPECT_EQ(pixelAt(surface, int(5 * scale), int(5 * scale)), scale > 1 ? 0x00FF00u : 0xFF0000u);
+    EXPECT_EQ(pixelAt(surface, int(5 * scale), int(15 * scale)), 0xFF0000u);
+    SDL_FreeSurface(surface);
+  }
 }
 
 TEST(PageUrls, ResolveLinksAgainstTheirPage) {
