@@ -34,6 +34,10 @@ bool isFrontKind(int kind) { return kind == ringFront || kind == movingRingFront
 
 std::optional<std::string> itemName(int kind) {
   switch (kind) {
+    case cannon:
+      return "cannon";
+    case cannonBall:
+      return "ball";
     case banana:
       return "banana";
     case strawberry:
@@ -55,10 +59,6 @@ std::optional<std::string> itemName(int kind) {
 
 std::optional<std::string> unbandedName(int kind) {
   switch (kind) {
-    case cannon:
-      return "cannon";
-    case cannonBall:
-      return "ball";
     case finishLine:
       return "finish";
     case finalFinishLine:

@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include "courses/cannon_rows.h"
 #include "courses/course_geometry.h"
 #include "courses/course_layout.h"
 
@@ -58,6 +59,15 @@ bool isItem(int kind) { return (kind >= banana && kind <= cherries) || (kind >= 
 
 bool isFinish(int kind) { return kind == finishLine || kind == finalFinishLine; }
 
+int countKind(const Segment& segment, int kind) {
+  return static_cast<int>(std::count_if(segment.begin(), segment.end(), [&](const CourseRow& r) { return r.kind == kind; }));
+}
+
+// Whether the row is the one right-most object of its segment.
+bool isRightMost(const Segment& segment, const CourseRow& row) {
+  return std::none_of(segment.begin(), segment.end(), [&](const CourseRow& r) { return &r != &row && r.x >= row.x; });
+}
+
 void checkRow(int segment, int row, const CourseRow& r, Problems& problems) {
   if (r.x < segmentLeft || r.x > segmentRight) {
     problems.push_back(where(segment, row, r) + ": x " + std::to_string(r.x) + " outside 480 to 960");
@@ -84,22 +94,88 @@ void checkRow(int segment, int row, const CourseRow& r, Problems& problems) {
   }
 }
 
-void checkFinishLine(const Course& course, Problems& problems) {
-  int finishLines = 0;
-  for (const Segment& segment : course.segments) {
-    finishLines += static_cast<int>(
-        std::count_if(segment.begin(), segment.end(), [](const CourseRow& r) { return r.kind == finishLine; }));
+// A course ends at one finish line, the right-most object of its last
+// segment. A joined course ends at its final finish line, and its other
+// finish lines, the stage markers, each stand right-most in their segment.
+void checkFinishLines(const Course& course, Problems& problems) {
+  const bool joined = course.constants.joinedCourse;
+  const int lastKind = joined ? finalFinishLine : finishLine;
+  int lines = 0, finals = 0;
+  for (std::size_t s = 0; s < course.segments.size(); ++s) {
+    const Segment& segment = course.segments[s];
+    lines += countKind(segment, finishLine);
+    finals += countKind(segment, finalFinishLine);
+    if (!joined) continue;
+    for (const CourseRow& r : segment) {
+      if (r.kind == finishLine && !isRightMost(segment, r))
+        problems.push_back(where(int(s) + 1) + ": a stage marker that is not the segment's right-most object");
+    }
   }
-  if (finishLines != 1) problems.push_back(std::to_string(finishLines) + " finish lines, not 1");
+  if (joined && finals != 1) problems.push_back(std::to_string(finals) + " final finish lines, not 1");
+  if (!joined && finals > 0) problems.push_back(std::to_string(finals) + " final finish lines outside a joined course");
+  if (!joined && lines != 1) problems.push_back(std::to_string(lines) + " finish lines, not 1");
   if (course.segments.empty()) return;
 
   const Segment& last = course.segments.back();
-  auto rightMost =
-      std::max_element(last.begin(), last.end(), [](const CourseRow& a, const CourseRow& b) { return a.x < b.x; });
-  bool finishIsRightMost =
-      rightMost != last.end() && rightMost->kind == finishLine &&
-      std::count_if(last.begin(), last.end(), [&](const CourseRow& r) { return r.x == rightMost->x; }) == 1;
+  const bool finishIsRightMost = std::any_of(last.begin(), last.end(), [&](const CourseRow& r) {
+    return r.kind == lastKind && isRightMost(last, r);
+  });
   if (!finishIsRightMost) problems.push_back("the last segment's right-most object is not its finish line");
+}
+
+// A cannon and its one ball, by the placement rule.
+struct CannonRule {
+  std::string_view image;
+  int top;
+  int ballOffset;
+  std::vector<int> ballTops;
+};
+
+const std::vector<CannonRule>& cannonRules() {
+  static const std::vector<CannonRule> rules{
+      {"cannon.png", standingCannonTop, standingBallOffset, {standingBallTop, raisedBallTop}},
+      {"cannonDown.png", hangingCannonTop, hangingBallOffset, {hangingBallTop}},
+  };
+  return rules;
+}
+
+bool isBallOf(const CourseRow& ball, const CourseRow& cannonRow, const CannonRule& rule) {
+  return ball.kind == cannonBall && ball.x == cannonRow.x + rule.ballOffset &&
+         std::find(rule.ballTops.begin(), rule.ballTops.end(), ball.y) != rule.ballTops.end();
+}
+
+// Every cannon stands or hangs at its height with exactly one ball placed
+// by the rule in its segment, and every ball belongs to one cannon.
+void checkCannons(int segment, const Segment& rows, int& raisedBalls, Problems& problems) {
+  std::vector<int> owners(rows.size(), 0);
+  for (std::size_t c = 0; c < rows.size(); ++c) {
+    const CourseRow& r = rows[c];
+    if (r.kind != cannon) continue;
+    auto rule = std::find_if(cannonRules().begin(), cannonRules().end(),
+                             [&](const CannonRule& k) { return k.image == r.image; });
+    if (rule == cannonRules().end()) {
+      problems.push_back(where(segment, int(c) + 1, r) + ": kind 6 needs " + std::string(cannonRules()[0].image) +
+                         " or " + std::string(cannonRules()[1].image));
+      continue;
+    }
+    if (r.y != rule->top)
+      problems.push_back(where(segment, int(c) + 1, r) + ": cannon top y " + std::to_string(r.y) + ", not " +
+                         std::to_string(rule->top));
+    int balls = 0;
+    for (std::size_t b = 0; b < rows.size(); ++b) {
+      if (!isBallOf(rows[b], r, *rule)) continue;
+      ++balls;
+      ++owners[b];
+      if (rows[b].y == raisedBallTop) ++raisedBalls;
+    }
+    if (balls != 1)
+      problems.push_back(where(segment, int(c) + 1, r) + ": cannon with " + std::to_string(balls) + " balls, not 1");
+  }
+  for (std::size_t b = 0; b < rows.size(); ++b) {
+    if (rows[b].kind == cannonBall && owners[b] != 1)
+      problems.push_back(where(segment, int(b) + 1, rows[b]) + ": ball of " + std::to_string(owners[b]) +
+                         " cannons, not 1");
+  }
 }
 
 std::vector<std::string> split(const std::string& text) {
@@ -160,7 +236,7 @@ std::vector<std::string> validateCourse(const Course& course, const StatedFacts&
   }
   if (!course.segments.empty() && !course.segments.front().empty()) problems.push_back("segment 1 is not empty");
 
-  int total = 0;
+  int total = 0, raisedBalls = 0, cannons = 0;
   std::map<std::string, int> tallies;
   for (int s = 0; s < segments; ++s) {
     const Segment& segment = course.segments[s];
@@ -169,6 +245,8 @@ std::vector<std::string> validateCourse(const Course& course, const StatedFacts&
       problems.push_back(where(s + 1) + ": " + std::to_string(segment.size()) + " objects, more than 20");
     }
     for (int r = 0; r < static_cast<int>(segment.size()); ++r) checkRow(s + 1, r + 1, segment[r], problems);
+    checkCannons(s + 1, segment, raisedBalls, problems);
+    cannons += countKind(segment, cannon);
 
     SegmentLayout layout = layoutOf(segment);
     for (const std::string& p : layout.problems) problems.push_back(where(s + 1) + ", " + p);
@@ -178,7 +256,13 @@ std::vector<std::string> validateCourse(const Course& course, const StatedFacts&
     }
   }
   if (total > maxCourseObjects) problems.push_back(std::to_string(total) + " objects, more than 699");
-  checkFinishLine(course, problems);
+  checkFinishLines(course, problems);
+  if (raisedBalls != facts.raisedBalls) {
+    problems.push_back(std::to_string(raisedBalls) + " balls starting 10 px higher, expected " +
+                       std::to_string(facts.raisedBalls));
+  }
+  if (cannons > 0 && !course.constants.cannonLevel)
+    problems.push_back(std::to_string(cannons) + " cannons in a level whose balls never fire");
 
   if (tallies["Mb"] != facts.staticBlueRings) {
     problems.push_back(std::to_string(tallies["Mb"]) + " static blue rings, expected " +

@@ -18,6 +18,7 @@ struct StatedFacts {
   // "*" matches any band and a final "..." lets more tokens follow.
   std::vector<std::string> layouts = {};
   int staticBlueRings = 0;
+  int raisedBalls = 0;  // balls starting 10 px above the rule
 };
 
 // Every problem found, one readable line each; empty when the course is valid.

@@ -45,6 +45,14 @@ const Course* courseOfLevel(int level) {
       return &level7Course();
     case 8:
       return &level8Course();
+    case 9:
+      return &level9Course();
+    case 10:
+      return &level10Course();
+    case 11:
+      return &level11Course();
+    case 12:
+      return &level12Course();
     default:
       return nullptr;
   }

@@ -7,7 +7,7 @@ namespace courses {
 // The constants of course level 1 to 12; throws std::out_of_range otherwise.
 const LevelConstants& levelConstants(int level);
 
-// The course of a level, or nullptr for a level whose course is not laid out.
+// The course of course level 1 to 12, or nullptr for any other number.
 const Course* courseOfLevel(int level);
 
 const Course& level1Course();
@@ -18,6 +18,10 @@ const Course& level5Course();
 const Course& level6Course();
 const Course& level7Course();
 const Course& level8Course();
+const Course& level9Course();
+const Course& level10Course();
+const Course& level11Course();
+const Course& level12Course();
 
 // A short, easy course with every kind of levels 1 to 8, for end-to-end tests.
 const Course& fixtureCourse();

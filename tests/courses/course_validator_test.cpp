@@ -29,6 +29,35 @@ Course smallCourse() {
   };
 }
 
+// A cannon level: a standing and a hanging cannon with their balls, then the finish line.
+Course cannonCourse() {
+  return Course{
+      {9, 3, "879047", "879157", 30, true},
+      {
+          {},
+          {
+              {"cannon.png", cannon, 600, 274},
+              {"cannonBall.png", cannonBall, 606, 256},
+              {"cannonDown.png", cannon, 700, -30},
+              {"cannonBall.png", cannonBall, 707, 38},
+          },
+          {{"finishLine.png", finishLine, 900, -100}},
+      },
+  };
+}
+
+// A joined course: a stage marker, then the final finish line.
+Course joinedCourse() {
+  return Course{
+      {11, 3, "879057", "879177", 130, true, true},
+      {
+          {},
+          {{"apple.png", apple, 600, 150}, {"finishLine.png", finishLine, 880, -100}},
+          {{"banana1.png", banana, 600, 150}, {"finishLine.png", finalFinishLine, 900, -100}},
+      },
+  };
+}
+
 bool mentions(const std::vector<std::string>& problems, const std::string& text) {
   for (const std::string& p : problems) {
     if (p.find(text) != std::string::npos) return true;
@@ -43,8 +72,10 @@ std::string listed(const std::vector<std::string>& problems) {
 }
 
 TEST(CourseValidator, AcceptsAWellFormedCourse) {
-  std::vector<std::string> problems = validateCourse(smallCourse());
-  EXPECT_TRUE(problems.empty()) << listed(problems);
+  for (const Course& course : {smallCourse(), cannonCourse(), joinedCourse()}) {
+    std::vector<std::string> problems = validateCourse(course);
+    EXPECT_TRUE(problems.empty()) << "level " << course.constants.level << ":" << listed(problems);
+  }
 }
 
 struct Fault {
@@ -52,6 +83,52 @@ struct Fault {
   std::function<void(Course&)> damage;
   const char* expected;
 };
+
+TEST(CourseValidator, ReportsEachFaultOfCannonsAndJoinedCourses) {
+  const std::vector<Fault> cannonFaults{
+      {"cannon without its ball", [](Course& c) { c.segments[1].erase(c.segments[1].begin() + 1); },
+       "cannon with 0 balls, not 1"},
+      {"ball beside its place", [](Course& c) { c.segments[1][1].x += 1; }, "ball of 0 cannons, not 1"},
+      {"ball at the hanging cannon's height", [](Course& c) { c.segments[1][1].y = 38; }, "cannon with 0 balls, not 1"},
+      {"two balls for one cannon", [](Course& c) { c.segments[1].push_back(c.segments[1][3]); },
+       "cannon with 2 balls, not 1"},
+      {"ball in the next segment",
+       [](Course& c) {
+         c.segments[2].insert(c.segments[2].begin(), c.segments[1][3]);
+         c.segments[1].pop_back();
+       },
+       "segment 3, row 1 (cannonBall.png): ball of 0 cannons, not 1"},
+      {"standing cannon off the ground", [](Course& c) { c.segments[1][0].y = 270; }, "cannon top y 270, not 274"},
+      {"hanging cannon too low", [](Course& c) { c.segments[1][2].y = 0; }, "cannon top y 0, not -30"},
+      {"cannon of another image", [](Course& c) { c.segments[1][0].image = "cannonBall.png"; },
+       "kind 6 needs cannon.png or cannonDown.png"},
+      {"ball of another image", [](Course& c) { c.segments[1][1].image = "apple.png"; }, "kind 7 needs cannonBall.png"},
+      {"raised ball not stated", [](Course& c) { c.segments[1][1].y = 246; },
+       "1 balls starting 10 px higher, expected 0"},
+      {"cannons where balls never fire", [](Course& c) { c.constants.cannonLevel = false; },
+       "2 cannons in a level whose balls never fire"},
+  };
+  const std::vector<Fault> joinedFaults{
+      {"no final finish line", [](Course& c) { c.segments[2][1].kind = finishLine; }, "0 final finish lines, not 1"},
+      {"final finish line not last", [](Course& c) { c.segments[2][1].x = 500; },
+       "the last segment's right-most object is not its finish line"},
+      {"two final finish lines", [](Course& c) { c.segments[1][1].kind = finalFinishLine; },
+       "2 final finish lines, not 1"},
+      {"stage marker before the end of its segment", [](Course& c) { c.segments[1][1].x = 500; },
+       "segment 2: a stage marker that is not the segment's right-most object"},
+      {"joined course read as a single one", [](Course& c) { c.constants.joinedCourse = false; },
+       "1 final finish lines outside a joined course"},
+  };
+  for (const auto& [course, faults] : {std::pair{cannonCourse(), cannonFaults}, std::pair{joinedCourse(), joinedFaults}}) {
+    for (const Fault& fault : faults) {
+      Course damaged = course;
+      fault.damage(damaged);
+      std::vector<std::string> problems = validateCourse(damaged);
+      EXPECT_TRUE(mentions(problems, fault.expected))
+          << fault.name << ": expected \"" << fault.expected << "\" among:" << listed(problems);
+    }
+  }
+}
 
 TEST(CourseValidator, ReportsEachFault) {
   const std::vector<Fault> faults{

@@ -21,11 +21,18 @@ std::string listed(const std::vector<std::string>& problems) {
 // Every ring, fruit and boost name, so that stated tallies also say what must not occur.
 std::map<std::string, int> talliesOf(std::map<std::string, int> stated) {
   for (const char* name : {"L", "G", "M", "Mb", "S", "U", "D", "banana", "strawberry", "apple", "cherries", "speedUp1",
-                           "speedUp2", "speedUp3", "cannon", "ball"}) {
+                           "speedUp2", "speedUp3", "cannon", "ball", "finalFinish"}) {
     stated.try_emplace(name, 0);
   }
-  stated["finish"] = 1;
+  stated.try_emplace("finish", 1);
   return stated;
+}
+
+// The tallies of every kind but those left open.
+std::map<std::string, int> talliesBut(std::map<std::string, int> stated, const std::vector<std::string>& open) {
+  std::map<std::string, int> tallies = talliesOf(std::move(stated));
+  for (const std::string& name : open) tallies.erase(name);
+  return tallies;
 }
 
 StatedFacts level1Facts() {
@@ -111,6 +118,94 @@ StatedFacts level8Facts() {
                       "M:t strawberry:t banana:b M:m cherries:t banana:m M:m"}};
 }
 
+// Level 9 is stated up to the first rows of segment 6; the rest is designed
+// in its manner: cannons, their balls and static medium rings.
+StatedFacts level9Facts() {
+  return {.objectsPerSegment = {0, 4, 4, 6, 8, 14, -1, -1, -1, -1, -1, -1},
+          .tallies = talliesBut({}, {"M", "cannon", "ball"}),
+          .layouts = {"", "cannon:b ball:b cannon:t ball:t", "cannon:b ball:b cannon:t ball:t",
+                      "cannon:b ball:b M:m cannon:t ball:t", "cannon:t ball:t cannon:b ball:b M:m cannon:t ball:t",
+                      "M:m M:* ..."}};
+}
+
+StatedFacts level10Facts() {
+  return {{0, 5, 6, 6, 8, 9, 10, 17, 19, 1},
+          81,
+          talliesOf({{"cannon", 27},
+                     {"ball", 27},
+                     {"speedUp2", 6},
+                     {"speedUp3", 6},
+                     {"banana", 4},
+                     {"strawberry", 4},
+                     {"apple", 4},
+                     {"cherries", 2}}),
+          {"",
+           "speedUp3:m cannon:t ball:t cannon:b ball:b",
+           "speedUp3:b speedUp3:t cannon:t ball:t cannon:b ball:b",
+           "speedUp2:m speedUp3:t cannon:t ball:t cannon:b ball:b",
+           "speedUp3:t speedUp2:m cannon:b ball:b cannon:t ball:t cannon:b ball:b",
+           "cannon:b ball:b speedUp3:m speedUp2:t speedUp2:m cannon:t ball:t cannon:b ball:b",
+           "cannon:t ball:t speedUp2:m cannon:b ball:b speedUp2:m cannon:t ball:t cannon:b ball:b",
+           "banana:m cannon:t ball:t apple:m cannon:b ball:b strawberry:m cannon:t ball:t apple:m strawberry:m "
+           "cannon:b ball:b cherries:m cannon:t ball:t banana:m",
+           "cannon:b banana:m ball:b cannon:t apple:m ball:t strawberry:m cannon:b ball:b apple:m cannon:t ball:t "
+           "strawberry:m cannon:b ball:b cherries:m cannon:t ball:t banana:m",
+           "finish"},
+          0,
+          3};
+}
+
+StatedFacts level11Facts() {
+  std::vector<int> counts{0, 8, 11, 8, 12, 10, 12, 9, 11, 7, 6, 7, 7, 8, 6, 12, 3};
+  counts.insert(counts.end(), 7, 10);
+  counts.push_back(6);
+  counts.insert(counts.end(), 12, 5);
+  counts.push_back(6);
+  counts.insert(counts.end(), {5, 5, 5, 9, 11, 11, 11, 11, 11, 2});
+  std::vector<std::string> layouts(48);
+  layouts.back() = "speedUp3:m finalFinish";
+  return {counts,
+          360,
+          talliesOf({{"L", 16},
+                     {"G", 13},
+                     {"M", 25},
+                     {"Mb", 1},
+                     {"S", 31},
+                     {"U", 46},
+                     {"banana", 20},
+                     {"strawberry", 9},
+                     {"apple", 15},
+                     {"cherries", 24},
+                     {"speedUp1", 13},
+                     {"speedUp2", 4},
+                     {"speedUp3", 6},
+                     {"finish", 4},
+                     {"finalFinish", 1}}),
+          layouts,
+          1};
+}
+
+int objectsOf(int level) {
+  int objects = 0;
+  for (const Segment& segment : courseOfLevel(level)->segments) objects += static_cast<int>(segment.size());
+  return objects;
+}
+
+StatedFacts level12Facts() {
+  std::vector<int> counts(52, -1);
+  const std::vector<std::pair<int, std::vector<int>>> stated{
+      {1, {0, 4, 7, 8, 11}}, {12, {10, 10, 12}}, {22, {12, 10, 14}}, {33, {4, 4, 6, 8, 14}},
+      {44, {5, 6, 6, 8, 9, 10, 17, 19, 1}}};
+  for (const auto& [first, known] : stated) std::copy(known.begin(), known.end(), counts.begin() + first - 1);
+  std::vector<std::string> layouts(52);
+  layouts.back() = "finalFinish";
+  return {.objectsPerSegment = counts,
+          .totalObjects = objectsOf(6) + objectsOf(7) + objectsOf(8) + objectsOf(9) + objectsOf(10),
+          .tallies = {{"finish", 4}, {"finalFinish", 1}},
+          .layouts = layouts,
+          .raisedBalls = 3};
+}
+
 struct LevelCase {
   int level;
   std::function<StatedFacts()> facts;
@@ -118,7 +213,9 @@ struct LevelCase {
 
 const std::vector<LevelCase>& levelCases() {
   static const std::vector<LevelCase> cases{{1, level1Facts}, {2, level2Facts}, {3, level3Facts}, {4, level4Facts},
-                                            {5, level5Facts}, {6, level6Facts}, {7, level7Facts}, {8, level8Facts}};
+                                            {5, level5Facts}, {6, level6Facts}, {7, level7Facts}, {8, level8Facts},
+                                            {9, level9Facts}, {10, level10Facts}, {11, level11Facts},
+                                            {12, level12Facts}};
   return cases;
 }
 
@@ -158,6 +255,7 @@ struct Repeat {
 
 bool isRing(const CourseRow& row) { return row.image.starts_with("ring"); }
 bool isFruit(const CourseRow& row) { return row.kind >= banana && row.kind <= cherries; }
+bool isCannonOrBall(const CourseRow& row) { return row.kind == cannon || row.kind == cannonBall; }
 
 TEST(LevelCourses, RepeatedFiguresStandAtTheSamePlaces) {
   const std::vector<Repeat> repeats{
@@ -171,6 +269,17 @@ TEST(LevelCourses, RepeatedFiguresStandAtTheSamePlaces) {
       {6, 2, 5, isRing},
       {7, 2, 3, isRing},
       {8, 3, 4, [](const CourseRow& r) { return isRing(r) && r.x >= 690; }},  // segment 3's last two rings
+      {9, 2, 3, isCannonOrBall},
+      {9, 2, 4, isCannonOrBall},
+      {9, 4, 5, [](const CourseRow&) { return true; }},
+      {10, 2, 3, isCannonOrBall},
+      {10, 2, 4, isCannonOrBall},
+      {10, 2, 5, isCannonOrBall},
+      {10, 2, 6, isCannonOrBall},
+      {10, 2, 7, isCannonOrBall},
+      {10, 5, 6, [](const CourseRow& r) { return isCannonOrBall(r) && r.x < 700; }},  // the raised one
+      {10, 5, 7, [](const CourseRow& r) { return isCannonOrBall(r) && r.x < 700; }},
+      {10, 8, 9, isFruit},
   };
   for (const Repeat& repeat : repeats) {
     const Course& course = *courseOfLevel(repeat.level);
@@ -260,17 +369,134 @@ TEST(LevelCourses, StatedDistances) {
   }
 }
 
-TEST(LevelCourses, LevelTwelveStaysWithinTheObjectLimit) {
-  // Level 12 joins levels 6 to 10; level 9 is stated up to 36 objects in its
-  // first six segments and can hold at most 20 in each of its other six, and
-  // level 10 holds 81.
-  const int level9AtMost = 36 + 6 * segmentSlots;
-  const int level10 = 81;
-  int designed = 0;
-  for (int level : {6, 7, 8}) {
-    for (const Segment& segment : courseOfLevel(level)->segments) designed += static_cast<int>(segment.size());
+std::vector<int> cannonXs(const Segment& segment) {
+  std::vector<int> xs;
+  for (const CourseRow& r : rowsOfKind(segment, cannon)) xs.push_back(r.x);
+  return xs;
+}
+
+void expectGaps(const std::vector<int>& xs, int least, int most, const std::string& where) {
+  for (std::size_t i = 1; i < xs.size(); ++i) {
+    EXPECT_GE(xs[i] - xs[i - 1], least) << where;
+    EXPECT_LE(xs[i] - xs[i - 1], most) << where;
   }
-  EXPECT_LE(designed + level9AtMost + level10, maxCourseObjects);
+}
+
+TEST(LevelCourses, StatedDistancesOfTheCannonCourses) {
+  // Level 9: the hanging cannon about 110 px after the standing one, the
+  // second hanging one about 95 px before it, the ring midway between them.
+  const Course& level9 = *courseOfLevel(9);
+  for (int s = 2; s <= 5; ++s) {
+    const std::vector<int> xs = cannonXs(level9.segments[s - 1]);
+    const int standing = rowsOfKind(level9.segments[s - 1], cannon)[s == 5 ? 1 : 0].x;
+    const int hanging = xs.back();
+    EXPECT_NEAR(hanging - standing, 110, 10) << "segment " << s;
+    if (s == 5) {
+      EXPECT_NEAR(standing - xs.front(), 95, 10);
+    }
+    if (s >= 4) {
+      const int ringMiddle = rowsOfKind(level9.segments[s - 1], ringFront).front().x;
+      EXPECT_NEAR(ringMiddle, (standing + 17 + hanging + 18) / 2, 10) << "segment " << s;
+    }
+  }
+  // Level 10: cannons about 100 px apart in segments 2 to 7, 80 to 100 in
+  // segment 8 and 75 to 100 from the left end in segment 9; the fruit 55 to
+  // 75 px apart; the first boosts right over the standing cannon.
+  const Course& level10 = *courseOfLevel(10);
+  for (int s = 2; s <= 7; ++s) expectGaps(cannonXs(level10.segments[s - 1]), 90, 110, "segment " + std::to_string(s));
+  expectGaps(cannonXs(level10.segments[7]), 80, 100, "segment 8");
+  expectGaps(cannonXs(level10.segments[8]), 75, 100, "segment 9");
+  EXPECT_LE(cannonXs(level10.segments[8]).front(), 490);
+  std::vector<int> fruitXs;
+  for (const CourseRow& r : level10.segments[7])
+    if (isFruit(r)) fruitXs.push_back(r.x);
+  expectGaps(fruitXs, 55, 75, "segment 8's fruit");
+  const CourseRow raised = rowsOfKind(level10.segments[4], cannon).front();
+  for (int kind : {speedUp2, speedUp3}) {
+    const CourseRow b = rowsOfKind(level10.segments[4], kind).front();
+    EXPECT_LE(b.x, raised.x + 17);
+    EXPECT_GE(b.x + 44, raised.x + 17);
+  }
+}
+
+TEST(LevelCourses, JoinedCoursesRepeatTheirSourcesSegmentBySegment) {
+  struct Join {
+    int level;
+    std::vector<int> sources;
+    std::vector<int> markerSegments;
+  };
+  for (const Join& join : {Join{11, {1, 2, 3, 4, 5}, {8, 17, 25, 38}}, Join{12, {6, 7, 8, 9, 10}, {11, 21, 32, 43}}}) {
+    const Course& joined = *courseOfLevel(join.level);
+    std::size_t at = 0;
+    for (std::size_t s = 0; s < join.sources.size(); ++s) {
+      const Course& source = *courseOfLevel(join.sources[s]);
+      const bool last = s + 1 == join.sources.size();
+      for (std::size_t from = s == 0 ? 0 : 1; from < source.segments.size(); ++from, ++at) {
+        ASSERT_LT(at, joined.segments.size()) << "level " << join.level;
+        const Segment& want = source.segments[from];
+        const Segment& got = joined.segments[at];
+        ASSERT_EQ(got.size(), want.size()) << "level " << join.level << ", segment " << at + 1;
+        for (std::size_t r = 0; r < want.size(); ++r) {
+          const int kind = last && want[r].kind == finishLine ? finalFinishLine : want[r].kind;
+          EXPECT_TRUE(got[r].image == want[r].image && got[r].kind == kind && got[r].x == want[r].x &&
+                      got[r].y == want[r].y)
+              << "level " << join.level << ", segment " << at + 1 << ", row " << r + 1;
+        }
+      }
+    }
+    EXPECT_EQ(at, joined.segments.size());
+    std::vector<int> markers;
+    for (std::size_t s = 0; s < joined.segments.size(); ++s)
+      if (!rowsOfKind(joined.segments[s], finishLine).empty()) markers.push_back(int(s) + 1);
+    EXPECT_EQ(markers, join.markerSegments) << "level " << join.level;
+  }
+}
+
+TEST(LevelCourses, CannonCoursesListEachBallAfterItsCannon) {
+  // Level 9's segments 2 to 4 list the two cannons, then their two balls (the ring first in segment 4).
+  const Course& level9 = *courseOfLevel(9);
+  for (int s = 2; s <= 4; ++s) {
+    const Segment& segment = level9.segments[s - 1];
+    const std::size_t first = s == 4 ? 2 : 0;
+    ASSERT_EQ(segment.size(), first + 4);
+    if (s == 4) {
+      EXPECT_EQ(segment[0].kind, ringBack);
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(segment[first + i].kind, cannon) << "segment " << s;
+      EXPECT_EQ(segment[first + 2 + i].kind, cannonBall) << "segment " << s;
+      EXPECT_LT(std::abs(segment[first + 2 + i].x - segment[first + i].x), 8) << "segment " << s;
+    }
+  }
+  for (auto [level, from] : {std::pair{9, 5}, std::pair{10, 2}}) {
+    const Course& course = *courseOfLevel(level);
+    for (std::size_t s = std::size_t(from) - 1; s < course.segments.size(); ++s) {
+      const Segment& segment = course.segments[s];
+      for (std::size_t r = 0; r < segment.size(); ++r) {
+        if (segment[r].kind != cannonBall) continue;
+        ASSERT_GT(r, 0u);
+        EXPECT_EQ(segment[r - 1].kind, cannon) << "level " << level << ", segment " << s + 1 << ", row " << r + 1;
+      }
+    }
+  }
+  // Level 9's given part: 9 cannons, 4 of them standing, 3 rings and the back half of a fourth.
+  int standing = 0, hanging = 0, balls = 0, rings = 0;
+  for (int s = 2; s <= 5; ++s) {
+    for (const CourseRow& r : level9.segments[s - 1]) {
+      standing += r.image == "cannon.png";
+      hanging += r.image == "cannonDown.png";
+      balls += r.kind == cannonBall;
+      rings += r.kind == ringFront;
+    }
+  }
+  const Segment& sixth = level9.segments[5];
+  EXPECT_EQ(std::vector<int>({sixth[0].kind, sixth[1].kind, sixth[2].kind}),
+            std::vector<int>({ringBack, ringFront, ringBack}));
+  EXPECT_EQ(sixth[2].image, "ring20L.png");
+  EXPECT_EQ(standing, 4);
+  EXPECT_EQ(hanging, 5);
+  EXPECT_EQ(balls, 9);
+  EXPECT_EQ(rings + 1, 3);
 }
 
 TEST(LevelConstantsTable, HoldsEveryLevel) {
@@ -299,8 +525,15 @@ TEST(LevelConstantsTable, HoldsEveryLevel) {
   EXPECT_THROW(levelConstants(13), std::out_of_range);
 }
 
-TEST(LevelConstantsTable, OnlyLevelsOneToEightHaveCourses) {
-  for (int level : {0, 9, 10, 11, 12, 13}) EXPECT_EQ(courseOfLevel(level), nullptr) << "level " << level;
+TEST(LevelConstantsTable, EveryLevelHasItsCourse) {
+  for (int level = 1; level <= 12; ++level) {
+    ASSERT_NE(courseOfLevel(level), nullptr) << "level " << level;
+  }
+  for (int level : {0, 13}) EXPECT_EQ(courseOfLevel(level), nullptr) << "level " << level;
+  for (int level = 1; level <= 12; ++level) {
+    EXPECT_EQ(levelConstants(level).cannonLevel, level >= 9) << "level " << level;
+    EXPECT_EQ(levelConstants(level).joinedCourse, level >= 11) << "level " << level;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "level_fixture.h"
 
+#include "level_scene/course_stream.h"
+
 #include <string>
 #include <vector>
 
@@ -237,6 +239,20 @@ TEST_F(CannonLevelTest, JoinedCourseCheersAtItsStageMarkerAndEndsAtTheFinalFinis
   EXPECT_EQ(h.events("gameOver")[0]["won"], true);
   EXPECT_EQ(h.events("stage").size(), 1u);
   EXPECT_EQ(h.events("sound", {{"file", "crowdcheer.wav"}}).size(), 2u);
+}
+
+TEST_F(CannonLevelTest, StageEventsNameTheSegmentOfTheirMarker) {
+  const Course& level11 = *courses::courseOfLevel(11);
+  enterLevel(pointsMode, level11);
+  std::vector<int> segments;
+  int index = 0;
+  for (const courses::Segment& segment : level11.segments) {
+    for (const CourseRow& row : segment) {
+      ++index;
+      if (row.kind == courses::finishLine) segments.push_back(level_scene::segmentOfObject(state(), index));
+    }
+  }
+  EXPECT_EQ(segments, (std::vector<int>{8, 17, 25, 38}));
 }
 
 TEST_F(CannonLevelTest, OtherLevelsWinAtKind99AndLeaveKind90APlainImage) {

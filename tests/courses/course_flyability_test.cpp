@@ -1,0 +1,46 @@
+#include "courses/courses.h"
+#include "courses/safe_path.h"
+#include "support/image_sizes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace courses {
+namespace {
+
+class CourseFlyability : public ::testing::TestWithParam<int> {};
+
+TEST_P(CourseFlyability, HasASafePathToTheFinish) {
+  const SafePathReport report = findSafePath(*courseOfLevel(GetParam()), manifestImageSize);
+  std::string ends;
+  for (const std::string& e : report.endedBy) ends += "\n  " + e;
+  EXPECT_TRUE(report.found) << "no path past frame " << report.frames << " in segment " << report.segment
+                            << "; the last ones ended at:" << ends;
+}
+
+// Levels 9 and 10 are flown by the game as well (tests/level_scene/safe_path_replay_test.cpp).
+INSTANTIATE_TEST_SUITE_P(Levels, CourseFlyability, ::testing::Values(11, 12));
+
+bool mentions(const std::vector<std::string>& lines, const std::string& text) {
+  for (const std::string& line : lines)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST(SafePath, FindsNoneThroughAWallOrTwoRingsAtOnce) {
+  Segment wall;
+  for (int top = -30; top < 340; top += 60) wall.push_back({"cannon.png", cannon, 600, top});
+  const Segment twoRings{{"ring20R.png", ringFront, 620, -30}, {"ring20R.png", ringFront, 620, 160}};
+  for (const auto& [segment, ended] : {std::pair{wall, "cannon"}, std::pair{twoRings, "missed ring"}}) {
+    const Course course{{9, 3, "879047", "879157", 30, true},
+                        {{}, segment, {{"finishLine.png", finishLine, 700, -100}}}};
+    const SafePathReport report = findSafePath(course, manifestImageSize);
+    EXPECT_FALSE(report.found) << ended;
+    EXPECT_EQ(report.segment, 2) << ended;
+    EXPECT_TRUE(mentions(report.endedBy, ended)) << ended;
+  }
+}
+
+}  // namespace
+}  // namespace courses
