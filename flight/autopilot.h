@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "flight/flight_planner.h"
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,16 @@ struct AutopilotHooks {
   std::function<std::optional<bool>(long frame)> steer;
   std::function<void(long frame, bool down)> fingerDown;
 };
-void installAutopilot(engine::Engine& engine, AutopilotHooks hooks = {});
+
+// The autopilot's own settings. Tools vary them to see by how much it wins.
+struct AutopilotSettings {
+  int longestHorizon = 50;         // frames a plan looks ahead, at most
+  double lookAheadDistance = 240;  // pixels of course a plan looks ahead, at most
+  int maxChanges = 2;              // finger changes within one plan
+  double safeMargin = 3;           // pixels kept clear of ring edges, beyond the bird's radius
+  PlanCosts costs;
+};
+
+void installAutopilot(engine::Engine& engine, AutopilotHooks hooks = {}, const AutopilotSettings& settings = {});
 
 }  // namespace flight

@@ -52,8 +52,9 @@ struct PlayerView {
   std::vector<BallSighting> balls;
 };
 
-// The extra scroll speed a boost gives, in pixels a frame, and for how many
-// frames (0: until something sets the speed back).
+// The extra scroll speed a boost gives, in pixels a frame, from the frame
+// after the bird flies into it, and how many frames after that contact the
+// speed goes back to the start (0: not by itself).
 struct BoostFeel {
   double extra;
   int lastsFrames;
