@@ -10,18 +10,22 @@
 #include "level_scene/level_scene.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <stdlib.h>
 
 class AutopilotFlight {
  public:
-  AutopilotFlight(const courses::Course& course, int gameMode, flight::AutopilotHooks hooks = {}) {
+  AutopilotFlight(const courses::Course& course, int gameMode, flight::AutopilotHooks hooks = {},
+                  const flight::AutopilotSettings& settings = {}) {
     std::string pattern = (std::filesystem::temp_directory_path() / "wendrill-flight-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::exit(1);
     folder_ = pattern;
@@ -37,7 +41,7 @@ class AutopilotFlight {
     // Two listeners around the autopilot's own time its work in each frame.
     engine::RuntimeListeners& runtime = engine_->runtime();
     runtime.addFrameListener([this](const engine::FrameEvent&) { pilotStart_ = Stopwatch::now(); });
-    flight::installAutopilot(*engine_, std::move(hooks));
+    flight::installAutopilot(*engine_, std::move(hooks), settings);
     runtime.addFrameListener([this](const engine::FrameEvent&) { pilotTime_ += Stopwatch::now() - pilotStart_; });
     engine_->scenes().gotoScene("flight");
     scene_ = dynamic_cast<level_scene::LevelScene*>(engine_->scenes().current());
@@ -73,6 +77,20 @@ class AutopilotFlight {
     return judged;
   }
 
+  // The unjudged ring nearest the bird: after a crash, the one whose edge it met.
+  int ringAtBird() const {
+    const auto& stream = state().stream;
+    int best = 0;
+    double bestDistance = 1e9;
+    for (int n = stream.firstLiveObject; n <= stream.objectTotal; ++n) {
+      const auto& gate = stream.gateSensors[std::size_t(n)];
+      if (!gate || gate->isHit) continue;
+      const double distance = std::abs(gate->x - level_scene::birdX);
+      if (distance < bestDistance) bestDistance = distance, best = n;
+    }
+    return best;
+  }
+
  private:
   std::filesystem::path folder_;
   std::unique_ptr<engine::Engine> engine_;
@@ -82,3 +100,24 @@ class AutopilotFlight {
   Stopwatch::time_point pilotStart_;
   Stopwatch::duration pilotTime_{};
 };
+
+// Sets one of the autopilot's settings from "name=value"; false for an
+// unknown name or a value that is not a number.
+inline bool setAutopilotSetting(flight::AutopilotSettings& settings, std::string_view assignment) {
+  const std::size_t equals = assignment.find('=');
+  if (equals == std::string_view::npos) return false;
+  const std::string name(assignment.substr(0, equals)), text(assignment.substr(equals + 1));
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0') return false;
+  flight::PlanCosts& c = settings.costs;
+  const std::map<std::string, double*> numbers{
+      {"lookahead", &settings.lookAheadDistance}, {"margin", &settings.safeMargin}, {"change", &c.change},
+      {"crash", &c.crash}, {"miss", &c.miss}, {"partialMiss", &c.partialMiss}, {"offCentre", &c.offCentre},
+      {"drift", &c.drift}, {"nearEdge", &c.nearEdge}, {"fruit", &c.fruit}, {"boost", &c.boost}, {"waitBias", &c.waitBias}, {"reachSlack", &c.reachSlack}};
+  if (name == "horizon") settings.longestHorizon = int(value);
+  else if (name == "changes") settings.maxChanges = int(value);
+  else if (const auto it = numbers.find(name); it != numbers.end()) *it->second = value;
+  else return false;
+  return true;
+}

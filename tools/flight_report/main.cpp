@@ -1,13 +1,18 @@
 // wendrill_flight_report: flies every course level with the autopilot in
 // points and taps mode and prints, per run, the rings passed and missed, the
-// score and the taps, and where each missed ring stood. Test tooling for
-// judging whether the courses can be flown.
+// score, the taps and the autopilot's time a frame of play, and where each
+// missed ring stood and the ring whose edge ended a run. Test tooling for judging whether the courses can be
+// flown; `--set name=value` changes one of the autopilot's settings (see
+// AutopilotSettings and PlanCosts).
 //
-//   wendrill_flight_report [first level] [last level]
+//   wendrill_flight_report [first level] [last level] [--set name=value]...
 
 #include "flight_report/autopilot_flight.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -20,14 +25,17 @@ struct Miss {
   int objectIndex = 0;
   double gateTop = 0, gateBottom = 0;
   double birdY = 0;
+  bool crashed = false;  // into the ring's edge
 };
 
 struct Flight {
   bool won = false;
   int passed = 0;
   std::vector<Miss> misses;
+  Miss crash;  // its ring, when the run ended at a ring's edge
   long long score = 0;
   int taps = 0;
+  double pilotMicroseconds = 0;  // a frame of play
 };
 
 // The segment of an object index, counting the rows of each segment.
@@ -40,13 +48,20 @@ int segmentOf(const courses::Course& course, int objectIndex) {
   return int(course.segments.size());
 }
 
-Flight fly(const courses::Course& course, int gameMode) {
+Miss missAt(const courses::Course& course, const level_scene::LevelState& state, int ring) {
+  const auto bounds = state.stream.gateSensors[std::size_t(ring)]->stageBounds();
+  return {segmentOf(course, ring), ring, bounds.top, bounds.bottom, state.playerBird->y};
+}
+
+Flight fly(const courses::Course& course, int gameMode, const flight::AutopilotSettings& settings) {
   Flight flight;
-  AutopilotFlight pilot(course, gameMode);
+  AutopilotFlight pilot(course, gameMode, {}, settings);
   std::size_t eventsSeen = 0;
+  long playFrames = 0;
   for (long frame = 0; frame < 40000; ++frame) {
     pilot.engine().runFrame();
     const auto& state = pilot.state();
+    if (state.isPlaying) ++playFrames;
     const auto& events = pilot.engine().trace().events();
     bool booed = false, results = false;
     for (; eventsSeen < events.size(); ++eventsSeen) {
@@ -62,11 +77,15 @@ Flight fly(const courses::Course& course, int gameMode) {
     }
     for (const auto& judged : pilot.judgeNewGates(booed)) {
       if (judged.passed) continue;
-      const auto bounds = state.stream.gateSensors[std::size_t(judged.ring)]->stageBounds();
-      flight.misses.push_back({segmentOf(course, judged.ring), judged.ring, bounds.top, bounds.bottom, state.playerBird->y});
+      flight.misses.push_back(missAt(course, state, judged.ring));
+    }
+    if (!state.isPlaying && !state.playerBird->isVisible && flight.crash.objectIndex == 0) {
+      flight.crash = missAt(course, state, pilot.ringAtBird());
+      flight.crash.crashed = true;
     }
     if (results) break;
   }
+  flight.pilotMicroseconds = std::chrono::duration<double, std::micro>(pilot.pilotTime()).count() / double(std::max(playFrames, 1L));
   return flight;
 }
 
@@ -75,21 +94,37 @@ Flight fly(const courses::Course& course, int gameMode) {
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const int first = argc > 1 ? std::atoi(argv[1]) : 1, last = argc > 2 ? std::atoi(argv[2]) : 8;
-  std::printf("| level | mode | result | rings passed | rings missed | score | taps |\n|---|---|---|---|---|---|---|\n");
+  std::vector<int> levels;
+  flight::AutopilotSettings settings;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc) {
+      if (!setAutopilotSetting(settings, argv[++i])) {
+        std::fprintf(stderr, "unknown setting or value: %s\n", argv[i]);
+        return 2;
+      }
+    } else {
+      levels.push_back(std::atoi(argv[i]));
+    }
+  }
+  const int first = levels.size() > 0 ? levels[0] : 1, last = levels.size() > 1 ? levels[1] : 12;
+  std::printf("| level | mode | result | rings passed | rings missed | score | taps | autopilot µs a frame |\n"
+              "|---|---|---|---|---|---|---|---|\n");
   std::vector<std::string> missLines;
   for (int level = first; level <= last; ++level) {
     const courses::Course* course = courses::courseOfLevel(level);
     if (!course) continue;
     for (const int mode : {1, 0}) {
-      const Flight flight = fly(*course, mode);
+      const Flight flight = fly(*course, mode, settings);
       const char* modeName = mode == 1 ? "points" : "taps";
-      std::printf("| %d | %s | %s | %d | %zu | %lld | %d |\n", level, modeName, flight.won ? "won" : "lost", flight.passed,
-                  flight.misses.size(), flight.score, flight.taps);
-      for (const Miss& miss : flight.misses) {
+      std::printf("| %d | %s | %s | %d | %zu | %lld | %d | %.0f |\n", level, modeName, flight.won ? "won" : "lost",
+                  flight.passed, flight.misses.size(), flight.score, flight.taps, flight.pilotMicroseconds);
+      std::vector<Miss> failed = flight.misses;
+      if (flight.crash.crashed) failed.push_back(flight.crash);
+      for (const Miss& miss : failed) {
         char line[256];
-        std::snprintf(line, sizeof line, "level %d %s: ring %d of segment %d, gate y %.0f to %.0f, bird at y %.0f", level,
-                      modeName, miss.objectIndex, miss.segment, miss.gateTop, miss.gateBottom, miss.birdY);
+        std::snprintf(line, sizeof line, "level %d %s: %s ring %d of segment %d, gate y %.0f to %.0f, bird at y %.0f", level,
+                      modeName, miss.crashed ? "crashed at" : "missed", miss.objectIndex, miss.segment, miss.gateTop,
+                      miss.gateBottom, miss.birdY);
         missLines.push_back(line);
       }
     }

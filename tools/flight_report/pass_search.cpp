@@ -7,7 +7,10 @@
 // autopilot flies on. It prints the best schedule: whether it passes the ring
 // and how many of the following rings pass after it.
 //
-//   wendrill_pass_search level points|taps [ring] [window frames] [grid frames] [rings after]
+// `--set name=value` changes one of the autopilot's settings, as for the
+// flight report.
+//
+//   wendrill_pass_search level points|taps [ring] [window frames] [grid frames] [rings after] [--set name=value]...
 
 #include "flight_report/autopilot_flight.h"
 
@@ -37,28 +40,15 @@ struct Flight {
   bool crashed = false;
 };
 
-// The unjudged ring nearest the bird: after a crash, the one whose edge it met.
-int ringAtBird(const level_scene::LevelState& state) {
-  const auto& stream = state.stream;
-  int best = 0;
-  double bestDistance = 1e9;
-  for (int n = stream.firstLiveObject; n <= stream.objectTotal; ++n) {
-    const auto& gate = stream.gateSensors[std::size_t(n)];
-    if (!gate || gate->isHit) continue;
-    const double distance = std::abs(gate->x - level_scene::birdX);
-    if (distance < bestDistance) bestDistance = distance, best = n;
-  }
-  return best;
-}
-
 // One flight. `target` 0 means the first ring failed; the flight stops once
 // `ringsAfter` rings after the target are judged or one of them fails.
-Flight fly(const courses::Course& course, int gameMode, int target, int ringsAfter,
-           std::function<std::optional<bool>(long)> steer) {
+Flight fly(const courses::Course& course, int gameMode, const flight::AutopilotSettings& settings, int target,
+           int ringsAfter, std::function<std::optional<bool>(long)> steer) {
   Flight flight;
   flight.target = target;
   AutopilotFlight pilot(course, gameMode,
-                        {.steer = std::move(steer), .fingerDown = [&](long frame, bool down) { flight.finger[frame] = down; }});
+                        {.steer = std::move(steer), .fingerDown = [&](long frame, bool down) { flight.finger[frame] = down; }},
+                        settings);
   engine::Engine& engine = pilot.engine();
   const auto& state = pilot.state();
   int boos = 0, after = -1;
@@ -83,8 +73,8 @@ Flight fly(const courses::Course& course, int gameMode, int target, int ringsAft
     if (over) {
       flight.crashed = !state.playerBird->isVisible;
       if (flight.targetFrame < 0 && flight.crashed) {
-        if (flight.target == 0) flight.target = ringAtBird(state);
-        if (flight.target == ringAtBird(state)) flight.targetFrame = now, flight.birdYAtTarget = state.playerBird->y;
+        if (flight.target == 0) flight.target = pilot.ringAtBird();
+        if (flight.target == pilot.ringAtBird()) flight.targetFrame = now, flight.birdYAtTarget = state.playerBird->y;
       }
     }
     flight.ringsAfter = std::max(after, 0);
@@ -107,6 +97,20 @@ std::string pattern(const std::map<long, bool>& finger, long from, long to) {
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  flight::AutopilotSettings settings;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc) {
+      if (!setAutopilotSetting(settings, argv[++i])) {
+        std::fprintf(stderr, "unknown setting or value: %s\n", argv[i]);
+        return 2;
+      }
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  argc = int(args.size());
+  argv = args.data();
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s level points|taps [ring] [window frames] [grid frames] [rings after]\n", argv[0]);
     return 2;
@@ -119,7 +123,7 @@ int main(int argc, char** argv) {
   const long grid = argc > 5 ? std::atol(argv[5]) : 5;
   const int ringsAfter = argc > 6 ? std::atoi(argv[6]) : 3;
 
-  const Flight base = fly(*course, mode, named, ringsAfter, {});
+  const Flight base = fly(*course, mode, settings, named, ringsAfter, {});
   if (base.target == 0 || base.targetFrame < 0) {
     std::printf("the autopilot fails no ring\n");
     return 0;
@@ -128,7 +132,7 @@ int main(int argc, char** argv) {
               base.targetPassed ? "passed" : base.crashed ? "crashed into" : "missed", base.targetFrame, base.birdYAtTarget,
               base.ringsAfter);
   // The replay must fly the same flight before any schedule can be judged by it.
-  const Flight replay = fly(*course, mode, base.target, ringsAfter, [&](long frame) -> std::optional<bool> {
+  const Flight replay = fly(*course, mode, settings, base.target, ringsAfter, [&](long frame) -> std::optional<bool> {
     const auto it = base.finger.find(frame);
     return it == base.finger.end() ? std::nullopt : std::optional<bool>(it->second);
   });
@@ -144,7 +148,7 @@ int main(int argc, char** argv) {
   int tried = 0;
   for (unsigned schedule = 0; schedule < (1u << blocks); ++schedule) {
     ++tried;
-    const Flight flight = fly(*course, mode, base.target, ringsAfter, [&](long frame) -> std::optional<bool> {
+    const Flight flight = fly(*course, mode, settings, base.target, ringsAfter, [&](long frame) -> std::optional<bool> {
       if (frame < from) return base.finger.at(frame);
       if (frame >= to) return std::nullopt;
       return (schedule >> ((frame - from) / grid)) & 1u;
@@ -157,8 +161,8 @@ int main(int argc, char** argv) {
   if (!best->targetPassed) {
     std::printf("no schedule passes ring %d\n", base.target);
     // The other mode differs only in its fruit, which never moves the bird: its finger flies the same path.
-    const Flight other = fly(*course, 1 - mode, 0, 0, {});
-    const Flight borrowed = fly(*course, mode, base.target, ringsAfter, [&](long frame) -> std::optional<bool> {
+    const Flight other = fly(*course, 1 - mode, settings, 0, 0, {});
+    const Flight borrowed = fly(*course, mode, settings, base.target, ringsAfter, [&](long frame) -> std::optional<bool> {
       const auto it = other.finger.find(frame);
       return it == other.finger.end() ? std::nullopt : std::optional<bool>(it->second);
     });
