@@ -6,13 +6,15 @@ namespace level_scene {
 
 namespace {
 
-// A course level's flight as a player learns it by feel.
+// A course level's flight as a player learns it by feel: the bird's size
+// and weight, gravity, the flap and the glide, the ground and the sky, the
+// boosts and how moving rings swing.
 constexpr flight::FlightFeel levelFeel{
     .birdX = birdX,
     .birdRadius = 15,
     .birdDensity = 0.3,
     .gravity = 7.9,
-    .flapForce = 7,
+    .flapForce = -flapForce,
     .glideDamping = 1,
     .groundTop = 340,
     .skyBottom = -20,
