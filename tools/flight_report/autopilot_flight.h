@@ -7,8 +7,10 @@
 #include "engine/engine.h"
 #include "front_end/game.h"
 #include "flight/autopilot.h"
+#include "level_scene/course_stream.h"
 #include "level_scene/level_scene.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -89,6 +91,32 @@ class AutopilotFlight {
       if (distance < bestDistance) bestDistance = distance, best = n;
     }
     return best;
+  }
+
+  // The solid thing nearest the bird's edge: after a crash, the one it met.
+  struct Solid {
+    int objectIndex = 0;
+    const char* kind = "nothing";
+  };
+  Solid solidAtBird() const {
+    const auto& stream = state().stream;
+    const auto& bird = *state().playerBird;
+    Solid nearest;
+    double nearestGap = 1e9;
+    const auto consider = [&](const engine::DisplayObject& object, int n, const char* kind) {
+      const auto b = object.stageBounds();
+      const double dx = bird.x - std::clamp(bird.x, b.left, b.right), dy = bird.y - std::clamp(bird.y, b.top, b.bottom);
+      if (const double gap = std::hypot(dx, dy); gap < nearestGap) nearestGap = gap, nearest = {n, kind};
+    };
+    for (int n = stream.firstLiveObject; n <= stream.objectTotal; ++n) {
+      for (const auto& edge : {stream.topEdgeSensors[std::size_t(n)], stream.bottomEdgeSensors[std::size_t(n)]})
+        if (edge) consider(*edge, n, "ring edge of ring");
+      if (const auto& object = stream.courseObjects[std::size_t(n)]; object && object->id == level_scene::ids::cannon)
+        consider(*object, n, "cannon");
+      else if (object && object->id == level_scene::ids::cannonBall)
+        consider(*object, n, "cannon ball");
+    }
+    return nearest;
   }
 
  private:

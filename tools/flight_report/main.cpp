@@ -1,7 +1,7 @@
 // wendrill_flight_report: flies every course level with the autopilot in
 // points and taps mode and prints, per run, the rings passed and missed, the
 // score, the taps and the autopilot's time a frame of play, and where each
-// missed ring stood and the ring whose edge ended a run. Test tooling for judging whether the courses can be
+// missed ring stood and what a crash met. Test tooling for judging whether the courses can be
 // flown; `--set name=value` changes one of the autopilot's settings (see
 // AutopilotSettings and PlanCosts).
 //
@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -25,14 +26,19 @@ struct Miss {
   int objectIndex = 0;
   double gateTop = 0, gateBottom = 0;
   double birdY = 0;
-  bool crashed = false;  // into the ring's edge
+};
+
+struct Crash {
+  int segment = 0;
+  AutopilotFlight::Solid solid;
+  double birdY = 0;
 };
 
 struct Flight {
   bool won = false;
   int passed = 0;
   std::vector<Miss> misses;
-  Miss crash;  // its ring, when the run ended at a ring's edge
+  std::optional<Crash> crash;
   long long score = 0;
   int taps = 0;
   double pilotMicroseconds = 0;  // a frame of play
@@ -79,9 +85,9 @@ Flight fly(const courses::Course& course, int gameMode, const flight::AutopilotS
       if (judged.passed) continue;
       flight.misses.push_back(missAt(course, state, judged.ring));
     }
-    if (!state.isPlaying && !state.playerBird->isVisible && flight.crash.objectIndex == 0) {
-      flight.crash = missAt(course, state, pilot.ringAtBird());
-      flight.crash.crashed = true;
+    if (!state.isPlaying && !state.playerBird->isVisible && !flight.crash) {
+      const AutopilotFlight::Solid solid = pilot.solidAtBird();
+      flight.crash = Crash{segmentOf(course, solid.objectIndex), solid, state.playerBird->y};
     }
     if (results) break;
   }
@@ -118,13 +124,15 @@ int main(int argc, char** argv) {
       const char* modeName = mode == 1 ? "points" : "taps";
       std::printf("| %d | %s | %s | %d | %zu | %lld | %d | %.0f |\n", level, modeName, flight.won ? "won" : "lost",
                   flight.passed, flight.misses.size(), flight.score, flight.taps, flight.pilotMicroseconds);
-      std::vector<Miss> failed = flight.misses;
-      if (flight.crash.crashed) failed.push_back(flight.crash);
-      for (const Miss& miss : failed) {
-        char line[256];
-        std::snprintf(line, sizeof line, "level %d %s: %s ring %d of segment %d, gate y %.0f to %.0f, bird at y %.0f", level,
-                      modeName, miss.crashed ? "crashed at" : "missed", miss.objectIndex, miss.segment, miss.gateTop,
-                      miss.gateBottom, miss.birdY);
+      char line[256];
+      for (const Miss& miss : flight.misses) {
+        std::snprintf(line, sizeof line, "level %d %s: missed ring %d of segment %d, gate y %.0f to %.0f, bird at y %.0f",
+                      level, modeName, miss.objectIndex, miss.segment, miss.gateTop, miss.gateBottom, miss.birdY);
+        missLines.push_back(line);
+      }
+      if (const auto& crash = flight.crash) {
+        std::snprintf(line, sizeof line, "level %d %s: crashed into the %s %d of segment %d, bird at y %.0f", level,
+                      modeName, crash->solid.kind, crash->solid.objectIndex, crash->segment, crash->birdY);
         missLines.push_back(line);
       }
     }
