@@ -193,9 +193,9 @@ class Text : public DisplayObject {
   using Measure = std::function<Point(const std::string& font, int size, const std::string& text)>;
   Text(std::string text, std::string font, int size, Measure measure);
 
-  // The display list's default text colour: a dark ink that reads well on
-  // the game's bright skies.
-  static constexpr Color defaultColor{24, 32, 56, 255};
+  // The display list's default text colour: a warm light yellow, drawn with
+  // a dark rim, that reads over the bright skies and on the dark panels.
+  static constexpr Color defaultColor{255, 236, 160, 255};
   Color color = defaultColor;
   TextAlign align = TextAlign::left;
 

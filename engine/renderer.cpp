@@ -12,8 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr std::uint32_t pack(Color c) { return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a; }
-
 Uint8 scaled(Uint8 value, double alpha) { return Uint8(std::lround(value * std::clamp(alpha, 0.0, 1.0))); }
 
 SDL_FRect rectOf(const Bounds& b) { return {float(b.left), float(b.top), float(b.right - b.left), float(b.bottom - b.top)}; }
@@ -44,13 +42,12 @@ constexpr std::uint64_t alertKeyBase = 0xA1E7000000000000ull;
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
   for (auto& [file, image] : images_) SDL_DestroyTexture(image.texture);
-  for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
 }
 
 // The texture of a picture at the output's scale, set up to be drawn at this
@@ -73,29 +70,6 @@ const Renderer::ImageTexture& Renderer::imageTexture(Engine& engine, const std::
   return image;
 }
 
-SDL_Texture* Renderer::textTexture(Engine& engine, std::uint64_t key, const std::string& font, int size,
-                                   const std::string& text, std::uint32_t color) {
-  // Text is rasterised at the size it covers on the output, so a stretched
-  // or HiDPI window shows it sharp; its place stays in content pixels.
-  const int drawnSize = std::max(1, int(std::lround(size * outputScale_)));
-  TextTexture& entry = texts_[key];
-  entry.used = true;
-  if (entry.texture && entry.text == text && entry.size == drawnSize && entry.color == color) return entry.texture;
-  if (entry.texture) SDL_DestroyTexture(entry.texture);
-  entry.texture = nullptr;
-  entry.text = text;
-  entry.size = drawnSize;
-  entry.color = color;
-  TTF_Font* ttf = engine.fonts().font(font, drawnSize);
-  if (!ttf || text.empty()) return nullptr;
-  const SDL_Color sdlColor{Uint8(color >> 24), Uint8(color >> 16), Uint8(color >> 8), 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), sdlColor);
-  if (!surface) return nullptr;
-  entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
-  return entry.texture;
-}
-
 void Renderer::draw(Engine& engine) {
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
@@ -104,22 +78,13 @@ void Renderer::draw(Engine& engine) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
-  for (auto& [key, text] : texts_) text.used = false;
 
   drawGroup(engine, *engine.display().stage(), 1.0);
   if (engine.physics().drawMode() != DrawMode::normal) drawBodies(engine);
   popup_.draw(renderer_, engine.popups());
   if (engine.alerts().isOpen()) drawAlert(engine);
 
-  // Textures of texts that are gone are freed.
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (it->second.used) {
-      ++it;
-      continue;
-    }
-    SDL_DestroyTexture(it->second.texture);
-    it = texts_.erase(it);
-  }
+  texts_.dropUnused();
 }
 
 namespace {
@@ -190,10 +155,8 @@ void Renderer::drawObject(Engine& engine, const DisplayObject& object, double al
     SDL_SetRenderDrawColor(renderer_, circle->fill.r, circle->fill.g, circle->fill.b, scaled(circle->fill.a, alpha));
     fillCircle(renderer_, area.x + area.w / 2, area.y + area.h / 2, area.w / 2);
   } else if (auto* text = dynamic_cast<const Text*>(&object)) {
-    SDL_Texture* texture = textTexture(engine, text->serial(), text->font(), text->fontSize(), text->text(), pack(text->color));
-    if (!texture) return;
-    SDL_SetTextureAlphaMod(texture, scaled(text->color.a, alpha));
-    SDL_RenderCopyF(renderer_, texture, nullptr, &area);
+    const TextTextures::Style style{text->font(), text->fontSize(), text->color, true};
+    texts_.draw(engine.fonts(), text->serial(), text->text(), style, outputScale_, area, alpha * text->color.a / 255.0);
   }
 }
 
@@ -226,13 +189,10 @@ void Renderer::drawBodies(Engine& engine) {
 }
 
 void Renderer::drawTextCentred(Engine& engine, std::uint64_t key, const std::string& text, int size, double centerX,
-                               double top, std::uint32_t color) {
-  SDL_Texture* texture = textTexture(engine, key, "Arial", size, text, color);
-  if (!texture) return;
+                               double top, Color color) {
   const Point measured = engine.fonts().measure("Arial", size, text);
-  SDL_SetTextureAlphaMod(texture, 255);
   const SDL_FRect area{float(centerX - measured.x / 2), float(top), float(measured.x), float(measured.y)};
-  SDL_RenderCopyF(renderer_, texture, nullptr, &area);
+  texts_.draw(engine.fonts(), key, text, {"Arial", size, color, false}, outputScale_, area, 1.0);
 }
 
 void Renderer::drawAlert(Engine& engine) {
@@ -240,24 +200,18 @@ void Renderer::drawAlert(Engine& engine) {
   const AlertLayout layout = alerts.layout(engine.fonts());
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 110);
   SDL_RenderFillRect(renderer_, nullptr);
-  const SDL_FRect panel = rectOf(layout.panel);
-  SDL_SetRenderDrawColor(renderer_, 248, 248, 252, 245);
-  SDL_RenderFillRectF(renderer_, &panel);
-  SDL_SetRenderDrawColor(renderer_, 60, 90, 160, 255);
-  SDL_RenderDrawRectF(renderer_, &panel);
+  alertPainting_.draw(renderer_, layout, outputScale_);
 
-  const std::uint32_t ink = pack({24, 32, 56, 255});
   std::uint64_t key = alertKeyBase;
-  drawTextCentred(engine, key++, alerts.title(), Alerts::titleSize, layout.titleAt.x, layout.titleAt.y, ink);
+  drawTextCentred(engine, key++, alerts.title(), Alerts::titleSize, layout.titleAt.x, layout.titleAt.y,
+                  AlertPainting::titleInk);
   for (std::size_t i = 0; i < layout.messageLines.size(); ++i)
-    drawTextCentred(engine, key++, layout.messageLines[i], Alerts::messageSize, layout.lineAt[i].x, layout.lineAt[i].y, ink);
+    drawTextCentred(engine, key++, layout.messageLines[i], Alerts::messageSize, layout.lineAt[i].x, layout.lineAt[i].y,
+                    AlertPainting::messageInk);
   for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
-    const SDL_FRect button = rectOf(layout.buttons[i]);
-    SDL_SetRenderDrawColor(renderer_, 70, 130, 220, 255);
-    SDL_RenderFillRectF(renderer_, &button);
     const double middle = (layout.buttons[i].top + layout.buttons[i].bottom) / 2;
     drawTextCentred(engine, key++, alerts.buttons()[i], Alerts::buttonSize, (layout.buttons[i].left + layout.buttons[i].right) / 2,
-                    middle - Alerts::buttonSize * 0.6, pack({255, 255, 255, 255}));
+                    middle - Alerts::buttonSize * 0.6, AlertPainting::buttonInk);
   }
 }
 

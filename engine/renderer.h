@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/alert_painting.h"
+#include "engine/text_textures.h"
 #include "engine/web_popup_texture.h"
 
 #include <cstdint>
@@ -29,14 +31,6 @@ class Renderer {
   void draw(Engine& engine);
 
  private:
-  struct TextTexture {
-    std::string text;
-    int size = 0;
-    std::uint32_t color = 0;
-    SDL_Texture* texture = nullptr;
-    bool used = false;
-  };
-
   bool backdropCoversScreen(Engine& engine);
   void drawGroup(Engine& engine, const Group& group, double parentAlpha);
   void drawObject(Engine& engine, const DisplayObject& object, double alpha);
@@ -49,16 +43,15 @@ class Renderer {
   };
 
   const ImageTexture& imageTexture(Engine& engine, const std::string& file, double alpha);
-  SDL_Texture* textTexture(Engine& engine, std::uint64_t key, const std::string& font, int size,
-                           const std::string& text, std::uint32_t color);
   void drawTextCentred(Engine& engine, std::uint64_t key, const std::string& text, int size, double centerX,
-                       double top, std::uint32_t color);
+                       double top, Color color);
 
   SDL_Renderer* renderer_;
   double outputScale_ = 1;  // output pixels per content pixel, the larger of the two axes
   // By file and whether the output asks for twice-size pictures.
   std::map<std::pair<std::string, bool>, ImageTexture> images_;
-  std::map<std::uint64_t, TextTexture> texts_;
+  TextTextures texts_;
+  AlertPainting alertPainting_;
   WebPopupTexture popup_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/web_popup_texture.h"
 
+#include "engine/cairo_texture.h"
 #include "engine/web_popup.h"
 #include "engine/web_popup_page.h"
 
@@ -45,26 +46,7 @@ void WebPopupTexture::repaint(SDL_Renderer* renderer, const WebPopups& popups, i
   }
   if (const WebPopupPage* page = popups.content()) page->paint(cr);
   cairo_destroy(cr);
-  cairo_surface_flush(surface);
-
-  // Cairo keeps premultiplied colours; SDL blends straight ones.
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < pixelHeight; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < pixelWidth; ++x) {
-      const std::uint32_t p = row[x];
-      const std::uint32_t a = p >> 24;
-      if (a == 0 || a == 255) continue;
-      auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-      row[x] = a << 24 | straight((p >> 16) & 0xFF) << 16 | straight((p >> 8) & 0xFF) << 8 | straight(p & 0xFF);
-    }
-  }
-  texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixelWidth, pixelHeight);
-  if (texture_) {
-    SDL_UpdateTexture(texture_, nullptr, data, stride);
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-  }
+  texture_ = textureFromCairo(renderer, surface);
   cairo_surface_destroy(surface);
 }
 

@@ -1,5 +1,7 @@
 #include "draw.h"
 
+#include "engine/cairo_shapes.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -69,13 +71,7 @@ Col withAlpha(Col c, double a) { return {c.r, c.g, c.b, a}; }
 void set(cairo_t* cr, Col c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min(r, std::min(w, h) / 2);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-  cairo_close_path(cr);
+  engine::roundedRectPath(cr, x, y, w, h, r);
 }
 
 void starPath(cairo_t* cr, double cx, double cy, double rOut, double rIn, int points,

@@ -345,30 +345,39 @@ void paintInstructions(cairo_t* cr, int w, int h) {
           c7.x + 6, 214, c7.w - 12, 98, 9.5, 7, ink);
 }
 
+// A dark, opaque panel in the style of the menu's panels, for light texts.
+void darkPanel(cairo_t* cr, double x, double y, double w, double h, double r) {
+  roundRect(cr, x + 1, y + 3, w, h, r);
+  set(cr, Col{0, 0, 0, 0.3});
+  cairo_fill(cr);
+  roundRect(cr, x, y, w, h, r);
+  fillVertical(cr, y, y + h, lighter(hex(0x29B6F6), 0.2), darker(hex(0x29B6F6), 0.15));
+  outline(cr, 2);
+  roundRect(cr, x + 4, y + 4, w - 8, h - 8, r - 3);
+  fillVertical(cr, y + 4, y + h - 4, hex(0x1A2D6B), hex(0x101D4A));
+  outline(cr, 1.2, darker(hex(0x29B6F6), 0.5));
+}
+
 void paintBanner(cairo_t* cr, int w, int h, bool won) {
   (void)w;
   (void)h;
-  // Title ribbon at the top left, above the Next button (y 71) and clear of
-  // the leaderboard button (x 260 to 380).
-  ribbon(cr, 130, 40, 190, 34, won ? kGreen : kRed, won ? "You Did It!" : "Game Over", 22);
+  // Title ribbon at the top left, above the Next button (y 71), clear of the
+  // leaderboard button (x 260 to 380) and below the boo message (y 2 to 25).
+  ribbon(cr, 130, 48, 190, 30, won ? kGreen : kRed, won ? "You Did It!" : "Game Over", 21);
   if (won) {
     for (int i = 0; i < 3; ++i) {
       cairo_new_path(cr);
-      starPath(cr, 44 + i * 8.0 + (i == 1 ? 0 : 0), 16 - (i == 1 ? 6 : 0), i == 1 ? 9 : 7, 3.5);
+      starPath(cr, 44 + i * 8.0, 28 - (i == 1 ? 5 : 0), i == 1 ? 8 : 6, 3);
       set(cr, kSun);
       cairo_fill_preserve(cr);
       outline(cr, 1.4);
     }
   }
-  // Backing of the score texts (x 225 to 390, y 100 to 220).
-  roundRect(cr, 214, 100, 176, 124, 14);
-  set(cr, Col{0.08, 0.16, 0.38, 0.55});
-  cairo_fill_preserve(cr);
-  outline(cr, 2, withAlpha(kWhite, 0.7));
-  // Backing of the best score line at (106, 230).
-  roundRect(cr, 98, 226, 148, 24, 10);
-  set(cr, Col{0.08, 0.16, 0.38, 0.5});
-  cairo_fill(cr);
+  // The score box behind the score texts (x 225 to 390, y 110 to 216; the
+  // help button sits on its lower right corner) and the Best Score box behind
+  // the line at (106, 230): opaque, so the texts read whatever lies beneath.
+  darkPanel(cr, 210, 100, 186, 120, 14);
+  darkPanel(cr, 96, 225, 154, 27, 10);
   if (!won) {
     // A sad little bird at the bottom.
     bird(cr, 430, 290, 0.9, BirdPose::Folded, false, true);

@@ -1,0 +1,107 @@
+#include "engine/text_textures.h"
+
+#include "engine/fonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+bool sameStyle(const TextTextures::Style& a, const TextTextures::Style& b) {
+  return a.font == b.font && a.size == b.size && a.color.r == b.color.r && a.color.g == b.color.g &&
+         a.color.b == b.color.b && a.outlined == b.outlined;
+}
+
+// Relative luminance of a colour (sRGB, 0 to 1).
+double luminance(Color c) {
+  const auto linear = [](Uint8 v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+}  // namespace
+
+TextTextures::~TextTextures() {
+  for (auto& [key, entry] : entries_) release(entry);
+}
+
+void TextTextures::release(Entry& entry) {
+  if (entry.fill) SDL_DestroyTexture(entry.fill);
+  if (entry.rim) SDL_DestroyTexture(entry.rim);
+  entry.fill = entry.rim = nullptr;
+}
+
+TextTextures::Entry& TextTextures::entry(Fonts& fonts, std::uint64_t key, const std::string& text, const Style& style,
+                                         double outputScale) {
+  const int drawnSize = std::max(1, int(std::lround(style.size * outputScale)));
+  Entry& e = entries_[key];
+  e.used = true;
+  if (e.fill && e.text == text && e.drawnSize == drawnSize && sameStyle(e.style, style)) return e;
+  release(e);
+  e.text = text;
+  e.style = style;
+  e.drawnSize = drawnSize;
+  TTF_Font* ttf = fonts.font(style.font, drawnSize);
+  if (!ttf || text.empty()) return e;
+  const SDL_Color fill{style.color.r, style.color.g, style.color.b, 255};
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), fill);
+  if (!surface) return e;
+  e.fillWidth = surface->w;
+  e.fillHeight = surface->h;
+  e.fill = textureOf(renderer_, surface);
+  if (style.outlined) {
+    // One pixel of rim on a 1x output, two on a 2x one.
+    e.rimPixels = std::max(1, int(std::lround(outputScale)));
+    const bool light = luminance(style.color) > 0.3;
+    const SDL_Color rim = light ? SDL_Color{24, 32, 56, 255} : SDL_Color{255, 255, 255, 255};
+    TTF_SetFontOutline(ttf, e.rimPixels);
+    e.rim = textureOf(renderer_, TTF_RenderUTF8_Blended(ttf, text.c_str(), rim));
+    TTF_SetFontOutline(ttf, 0);
+  }
+  return e;
+}
+
+void TextTextures::draw(Fonts& fonts, std::uint64_t key, const std::string& text, const Style& style, double outputScale,
+                        const SDL_FRect& area, double alpha) {
+  const Entry& e = entry(fonts, key, text, style, outputScale);
+  if (!e.fill) return;
+  const Uint8 alphaMod = Uint8(std::lround(255 * std::clamp(alpha, 0.0, 1.0)));
+  if (e.rim) {
+    // The rim's texture reaches rimPixels past the fill's on every side.
+    const float perPixelX = area.w / float(e.fillWidth), perPixelY = area.h / float(e.fillHeight);
+    const SDL_FRect rimArea{area.x - e.rimPixels * perPixelX, area.y - e.rimPixels * perPixelY,
+                            area.w + 2 * e.rimPixels * perPixelX, area.h + 2 * e.rimPixels * perPixelY};
+    SDL_SetTextureAlphaMod(e.rim, alphaMod);
+    SDL_RenderCopyF(renderer_, e.rim, nullptr, &rimArea);
+  }
+  SDL_SetTextureAlphaMod(e.fill, alphaMod);
+  SDL_RenderCopyF(renderer_, e.fill, nullptr, &area);
+}
+
+void TextTextures::dropUnused() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.used) {
+      it->second.used = false;
+      ++it;
+      continue;
+    }
+    release(it->second);
+    it = entries_.erase(it);
+  }
+}
+
+}  // namespace engine
