@@ -40,9 +40,8 @@ TextTextures::~TextTextures() {
 }
 
 void TextTextures::release(Entry& entry) {
-  if (entry.fill) SDL_DestroyTexture(entry.fill);
-  if (entry.rim) SDL_DestroyTexture(entry.rim);
-  entry.fill = entry.rim = nullptr;
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  entry.texture = nullptr;
 }
 
 TextTextures::Entry& TextTextures::entry(Fonts& fonts, std::uint64_t key, const std::string& text, const Style& style,
@@ -50,7 +49,7 @@ TextTextures::Entry& TextTextures::entry(Fonts& fonts, std::uint64_t key, const 
   const int drawnSize = std::max(1, int(std::lround(style.size * outputScale)));
   Entry& e = entries_[key];
   e.used = true;
-  if (e.fill && e.text == text && e.drawnSize == drawnSize && sameStyle(e.style, style)) return e;
+  if (e.texture && e.text == text && e.drawnSize == drawnSize && sameStyle(e.style, style)) return e;
   release(e);
   e.text = text;
   e.style = style;
@@ -62,34 +61,39 @@ TextTextures::Entry& TextTextures::entry(Fonts& fonts, std::uint64_t key, const 
   if (!surface) return e;
   e.fillWidth = surface->w;
   e.fillHeight = surface->h;
-  e.fill = textureOf(renderer_, surface);
+  e.rimPixels = 0;
   if (style.outlined) {
-    // One pixel of rim on a 1x output, two on a 2x one.
-    e.rimPixels = std::max(1, int(std::lround(outputScale)));
+    // One pixel of rim on a 1x output, two on a 2x one, laid under the
+    // letters in one picture, so that a fading text fades as one.
+    const int rimPixels = std::max(1, int(std::lround(outputScale)));
     const bool light = luminance(style.color) > 0.3;
-    const SDL_Color rim = light ? SDL_Color{24, 32, 56, 255} : SDL_Color{255, 255, 255, 255};
-    TTF_SetFontOutline(ttf, e.rimPixels);
-    e.rim = textureOf(renderer_, TTF_RenderUTF8_Blended(ttf, text.c_str(), rim));
+    const SDL_Color rimColor = light ? SDL_Color{24, 32, 56, 255} : SDL_Color{255, 255, 255, 255};
+    TTF_SetFontOutline(ttf, rimPixels);
+    SDL_Surface* rim = TTF_RenderUTF8_Blended(ttf, text.c_str(), rimColor);
     TTF_SetFontOutline(ttf, 0);
+    if (rim) {
+      SDL_Rect at{rimPixels, rimPixels, surface->w, surface->h};
+      SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+      SDL_BlitSurface(surface, nullptr, rim, &at);
+      SDL_FreeSurface(surface);
+      surface = rim;
+      e.rimPixels = rimPixels;
+    }
   }
+  e.texture = textureOf(renderer_, surface);
   return e;
 }
 
 void TextTextures::draw(Fonts& fonts, std::uint64_t key, const std::string& text, const Style& style, double outputScale,
                         const SDL_FRect& area, double alpha) {
   const Entry& e = entry(fonts, key, text, style, outputScale);
-  if (!e.fill) return;
-  const Uint8 alphaMod = Uint8(std::lround(255 * std::clamp(alpha, 0.0, 1.0)));
-  if (e.rim) {
-    // The rim's texture reaches rimPixels past the fill's on every side.
-    const float perPixelX = area.w / float(e.fillWidth), perPixelY = area.h / float(e.fillHeight);
-    const SDL_FRect rimArea{area.x - e.rimPixels * perPixelX, area.y - e.rimPixels * perPixelY,
-                            area.w + 2 * e.rimPixels * perPixelX, area.h + 2 * e.rimPixels * perPixelY};
-    SDL_SetTextureAlphaMod(e.rim, alphaMod);
-    SDL_RenderCopyF(renderer_, e.rim, nullptr, &rimArea);
-  }
-  SDL_SetTextureAlphaMod(e.fill, alphaMod);
-  SDL_RenderCopyF(renderer_, e.fill, nullptr, &area);
+  if (!e.texture) return;
+  // The rim reaches rimPixels past the letters on every side.
+  const float perPixelX = area.w / float(e.fillWidth), perPixelY = area.h / float(e.fillHeight);
+  const SDL_FRect drawn{area.x - e.rimPixels * perPixelX, area.y - e.rimPixels * perPixelY,
+                        area.w + 2 * e.rimPixels * perPixelX, area.h + 2 * e.rimPixels * perPixelY};
+  SDL_SetTextureAlphaMod(e.texture, Uint8(std::lround(255 * std::clamp(alpha, 0.0, 1.0))));
+  SDL_RenderCopyF(renderer_, e.texture, nullptr, &drawn);
 }
 
 void TextTextures::dropUnused() {

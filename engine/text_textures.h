@@ -44,10 +44,9 @@ class TextTextures {
     std::string text;
     Style style;
     int drawnSize = 0;
-    SDL_Texture* fill = nullptr;
-    SDL_Texture* rim = nullptr;
-    int rimPixels = 0;  // how far the rim reaches past the fill, in texture pixels
-    int fillWidth = 0, fillHeight = 0;
+    SDL_Texture* texture = nullptr;  // the letters, on their rim when outlined
+    int rimPixels = 0;               // how far the rim reaches past the letters, in texture pixels
+    int fillWidth = 0, fillHeight = 0;  // the letters' own size, in texture pixels
     bool used = false;
   };
 

@@ -1,7 +1,6 @@
 #include "front_end/leaderboard_dashboard.h"
 
 #include "courses/courses.h"
-#include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/touch_event.h"
 
@@ -14,21 +13,31 @@ namespace {
 constexpr char classicLeaderboardId[] = "814436";
 constexpr int scoresShown = 5;
 
-// Two columns of rows inside the panel.
-constexpr int rowsPerColumn = 13;
-constexpr double panelLeft = 16, panelTop = 8, panelWidth = 448, panelHeight = 304;
-constexpr double firstRowTop = 46, rowHeight = 19, columnWidth = 220, scoresOffset = 82, scoreSpacing = 27;
-constexpr int rowTextSize = 10, titleSize = 18;
+// The panel picture and what lies on it, in content pixels.
+constexpr double panelLeft = 16, panelTop = 8, panelWidth = 448;
+constexpr double titleTop = 22, headerTop = 47, firstRowTop = 69, rowHeight = 24, rowLeft = 30, rowWidth = 420;
+constexpr double nameLeft = 38, modeLeft = 122, firstRankLeft = 200, rankSpacing = 52;
+constexpr double pageTextTop = 276, pageButtonY = 283, pageButtonOffset = 60;
+constexpr int boardsPerPage = 8;
+constexpr int titleSize = 20, headerSize = 12, rowTextSize = 14, pageTextSize = 12;
+
+// Inks on the panel's light inside, each at least 4.5 : 1 against it and its stripes.
+constexpr engine::Color titleInk{1, 87, 155, 255}, rowInk{24, 32, 56, 255}, stripeFill{214, 238, 252, 255};
+constexpr engine::Color pointsInk{173, 20, 87, 255}, tapsInk{13, 71, 161, 255}, classicInk{170, 45, 0, 255};
+
+engine::Color modeInk(const std::string& mode) {
+  return mode == "Points" ? pointsInk : mode == "Taps" ? tapsInk : classicInk;
+}
 
 std::vector<LeaderboardEntry> makeKnownLeaderboards() {
   std::vector<LeaderboardEntry> boards;
   for (int level = 1; level <= 12; ++level) {
     const courses::LevelConstants& constants = courses::levelConstants(level);
     const std::string name = "Level " + std::to_string(level);
-    boards.push_back({std::string(constants.pointsLeaderboardId), name + " Points", false});
-    boards.push_back({std::string(constants.tapsLeaderboardId), name + " Taps", true});
+    boards.push_back({std::string(constants.pointsLeaderboardId), name, "Points", false});
+    boards.push_back({std::string(constants.tapsLeaderboardId), name, "Taps", true});
   }
-  boards.push_back({classicLeaderboardId, "Classic", false});
+  boards.push_back({classicLeaderboardId, "Classic", "Classic", false});
   return boards;
 }
 
@@ -57,19 +66,35 @@ void LeaderboardDashboard::open() {
   dim->fill = {0, 0, 0, 200};
   // Swallows every touch, so nothing under the dashboard responds.
   dim->addTouchListener([](engine::TouchEvent&) { return true; });
-  auto panel = display.newRect(panelLeft, panelTop, panelWidth, panelHeight);
-  panel->fill = {250, 246, 232, 255};
   overlay_->insert(dim);
-  overlay_->insert(panel);
-  overlay_->insert(display.newText("Leaderboards", panelLeft + 14, panelTop + 8, "Arial", titleSize));
+  overlay_->insert(display.newImage("dashboardPanel.png", panelLeft, panelTop));
+  const double titleWidth = engine.fonts().measure("Arial", titleSize, "Leaderboards").x;
+  addText("Leaderboards", engine::Display::contentWidth / 2 - titleWidth / 2, titleTop, titleSize, titleInk);
+  addText("Board", nameLeft, headerTop, headerSize, titleInk);
+  addText("Mode", modeLeft, headerTop, headerSize, titleInk);
+  const char* ranks[scoresShown] = {"1st", "2nd", "3rd", "4th", "5th"};
+  for (int rank = 0; rank < scoresShown; ++rank)
+    addText(ranks[rank], firstRankLeft + rankSpacing * rank, headerTop, headerSize, titleInk);
 
+  listed_.clear();
   const std::vector<std::string> withScores = game_.leaderboard.boards();
-  int row = 0;
-  for (const LeaderboardEntry& board : knownLeaderboards()) {
-    if (std::find(withScores.begin(), withScores.end(), board.id) == withScores.end()) continue;
-    addBoardRow(board, game_.leaderboard.bestScores(board.id, scoresShown, board.lowerIsBetter), row++);
-  }
-  if (row == 0) overlay_->insert(display.newText("No scores yet", panelLeft + 14, firstRowTop, "Arial", rowTextSize));
+  for (const LeaderboardEntry& board : knownLeaderboards())
+    if (std::find(withScores.begin(), withScores.end(), board.id) != withScores.end()) listed_.push_back(board);
+
+  const auto pageButton = [&](const std::string& image, int step, double x) {
+    engine::ButtonPtr button = engine::Button::make(engine, {.defaultImage = image + ".png",
+                                                             .overImage = image + "B.png",
+                                                             .onRelease = [this, step] {
+                                                               game_.engine.audio().play(click_);
+                                                               showPage(page_ + step);
+                                                             }});
+    button->x = x;
+    button->y = pageButtonY;
+    overlay_->insert(button);
+    return button;
+  };
+  previous_ = pageButton("dashPrev", -1, engine::Display::contentWidth / 2 - pageButtonOffset);
+  next_ = pageButton("dashNext", 1, engine::Display::contentWidth / 2 + pageButtonOffset);
 
   engine::ButtonPtr close = engine::Button::make(engine, {.defaultImage = "closebtn.png",
                                                           .overImage = "closebtn-over.png",
@@ -81,29 +106,59 @@ void LeaderboardDashboard::open() {
   close->x = panelLeft + panelWidth - 22;
   close->y = panelTop + 22;
   overlay_->insert(close);
+  showPage(0);
 }
 
-void LeaderboardDashboard::addBoardRow(const LeaderboardEntry& board, const std::vector<long long>& scores, int row) {
+void LeaderboardDashboard::showPage(int page) {
+  const int pages = std::max(1, (int(listed_.size()) + boardsPerPage - 1) / boardsPerPage);
+  page_ = std::clamp(page, 0, pages - 1);
+  if (rows_) rows_->removeSelf();
+  rows_ = game_.engine.display().newGroup();
+  overlay_->insert(2, rows_);  // on the panel, below the buttons
+  if (listed_.empty()) addText("No scores yet", nameLeft, firstRowTop + 4, rowTextSize, rowInk);
+  for (int row = 0; row < boardsPerPage; ++row) {
+    const std::size_t index = std::size_t(page_ * boardsPerPage + row);
+    if (index < listed_.size()) addBoardRow(listed_[index], row);
+  }
+  previous_->isVisible = page_ > 0;
+  next_->isVisible = page_ + 1 < pages;
+  if (pages > 1) {
+    const std::string text = "Page " + std::to_string(page_ + 1) + " of " + std::to_string(pages);
+    const double width = game_.engine.fonts().measure("Arial", pageTextSize, text).x;
+    addText(text, engine::Display::contentWidth / 2 - width / 2, pageTextTop, pageTextSize, titleInk);
+  }
+}
+
+void LeaderboardDashboard::addBoardRow(const LeaderboardEntry& board, int row) {
   engine::Display& display = game_.engine.display();
-  const double left = panelLeft + 10 + columnWidth * (row / rowsPerColumn);
-  const double top = firstRowTop + rowHeight * (row % rowsPerColumn);
+  const double top = firstRowTop + rowHeight * row;
   // Every other row is shaded, so a board's scores read along their row.
-  if (row % 2 == 0) {
-    auto stripe = display.newRect(left - 4, top - 3, columnWidth - 2, rowHeight);
-    stripe->fill = {236, 228, 204, 255};
-    overlay_->insert(stripe);
+  if (row % 2 == 1) {
+    auto stripe = display.newRect(rowLeft, top, rowWidth, rowHeight);
+    stripe->fill = stripeFill;
+    rows_->insert(stripe);
   }
-  overlay_->insert(display.newText(board.name, left, top, "Arial", rowTextSize));
-  for (std::size_t rank = 0; rank < scores.size(); ++rank) {
-    const double scoreLeft = left + scoresOffset + scoreSpacing * static_cast<double>(rank);
-    overlay_->insert(display.newText(std::to_string(scores[rank]), scoreLeft, top, "Arial", rowTextSize));
-  }
+  const double textTop = top + (rowHeight - rowTextSize * 1.15) / 2;
+  addText(board.name, nameLeft, textTop, rowTextSize, rowInk);
+  addText(board.mode, modeLeft, textTop, rowTextSize, modeInk(board.mode));
+  const std::vector<long long> scores = game_.leaderboard.bestScores(board.id, scoresShown, board.lowerIsBetter);
+  for (std::size_t rank = 0; rank < scores.size(); ++rank)
+    addText(std::to_string(scores[rank]), firstRankLeft + rankSpacing * double(rank), textTop, rowTextSize, rowInk);
+}
+
+void LeaderboardDashboard::addText(const std::string& text, double left, double top, int size, engine::Color color) {
+  auto made = game_.engine.display().newText(text, left, top, "Arial", size);
+  made->color = color;
+  (rows_ ? rows_ : overlay_)->insert(made);
 }
 
 void LeaderboardDashboard::close() {
   if (!overlay_) return;
   overlay_->removeSelf();
   overlay_.reset();
+  rows_.reset();
+  previous_.reset();
+  next_.reset();
   sceneRoot_.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio.h"
+#include "engine/button.h"
 #include "engine/display_object.h"
 #include "front_end/game.h"
 
@@ -10,10 +11,11 @@
 
 namespace front_end {
 
-// A leaderboard as the dashboard names it.
+// A leaderboard as the dashboard names it: the level and the scoring mode.
 struct LeaderboardEntry {
   std::string id;
-  std::string name;
+  std::string name;  // "Level 3", "Classic"
+  std::string mode;  // "Points", "Taps" or "Classic"
   bool lowerIsBetter;  // taps boards rank the fewest taps first
 };
 
@@ -21,9 +23,11 @@ struct LeaderboardEntry {
 // course level's points and taps boards, then the classic board.
 const std::vector<LeaderboardEntry>& knownLeaderboards();
 
-// The leaderboard service's dashboard: an overlay over the current scene that
-// lists the five best scores of every board with scores, and a close button.
-// It takes every touch while open and goes with the scene it was opened over.
+// The leaderboard service's dashboard: an overlay over the current scene, a
+// panel in the style of the menu's panels that lists every board with scores
+// (its level, its mode and its five best scores by rank), eight boards a
+// page with buttons to turn the pages, and a close button. It takes every
+// touch while open and goes with the scene it was opened over.
 class LeaderboardDashboard {
  public:
   explicit LeaderboardDashboard(Game& game) : game_(game) {}
@@ -37,12 +41,17 @@ class LeaderboardDashboard {
   bool isOpen() const { return overlay_ != nullptr; }
 
  private:
-  void addBoardRow(const LeaderboardEntry& board, const std::vector<long long>& scores, int row);
+  void showPage(int page);
+  void addBoardRow(const LeaderboardEntry& board, int row);
+  void addText(const std::string& text, double left, double top, int size, engine::Color color);
   // Closes the dashboard once its scene is left, and keeps it above what the scene adds.
   void followScene();
 
   Game& game_;
-  engine::GroupPtr overlay_;
+  engine::GroupPtr overlay_, rows_;
+  engine::ButtonPtr previous_, next_;
+  std::vector<LeaderboardEntry> listed_;  // the boards with scores
+  int page_ = 0;
   engine::WeakObject sceneRoot_;
   engine::SoundHandle click_;
 };

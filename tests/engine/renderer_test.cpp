@@ -134,6 +134,28 @@ TEST_F(RendererTest, TheScreenIsClearedUnlessAnOpaquePictureCoversItFirst) {
   EXPECT_EQ(magentaPixels(draw(1).get()), 0) << "a see-through picture over the whole screen";
 }
 
+TEST_F(RendererTest, TextsKeepARimThatContrastsWithThemOverTheirOwnColour) {
+  // Over a patch of its own colour a text shows only by its rim: dark round
+  // a light text, light round a dark one.
+  for (const engine::Color ink : {engine::Text::defaultColor, engine::Color{255, 255, 255, 255}, engine::Color{0, 0, 0, 255}}) {
+    auto patch = engine().display().newRect(0, 0, 480, 320);
+    patch->fill = ink;
+    auto text = engine().display().newText("+25 Bonus:100", 100, 100, "Arial", 18);
+    text->color = ink;
+    const Surface drawn = draw(1);
+    const engine::Bounds box = text->stageBounds();
+    int rim = 0;
+    for (int y = int(box.top) - 1; y <= int(box.bottom) + 1; ++y)
+      for (int x = int(box.left) - 1; x <= int(box.right) + 1; ++x) {
+        const SDL_Color c = pixel(drawn.get(), x, y);
+        rim += std::abs(c.r - ink.r) + std::abs(c.g - ink.g) + std::abs(c.b - ink.b) > 300;
+      }
+    EXPECT_GT(rim, 100) << "ink " << int(ink.r) << "," << int(ink.g) << "," << int(ink.b);
+    patch->removeSelf();
+    text->removeSelf();
+  }
+}
+
 TEST(ImageCacheTest, ATwinIsUsedOnlyWhenItIsExactlyDoubleTheSize) {
   TempFolder folder("wendrill-twins");
   const auto write = [&](const std::string& name, int w, int h) {

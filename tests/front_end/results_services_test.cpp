@@ -1,4 +1,5 @@
 #include "front_end/game.h"
+#include "courses/courses.h"
 #include "front_end/leaderboard_dashboard.h"
 #include "front_end/options_overlay.h"
 #include "front_end_fixture.h"
@@ -55,18 +56,21 @@ class Dashboard : public testing::Test {
   front_end::LeaderboardDashboard dashboard{game};
 };
 
-// The texts on the row of a board's name, left to right, after the name.
-std::vector<std::string> rowOf(const GameHarness& h, const std::string& name) {
-  const auto label = h.findText(name);
-  if (!label) return {};
-  std::vector<std::shared_ptr<engine::Text>> row;
+// The texts on the row of a board, left to right, after its name and mode;
+// empty when no row shows that board.
+std::vector<std::string> rowOf(const GameHarness& h, const std::string& name, const std::string& mode) {
+  std::vector<std::shared_ptr<engine::Text>> texts;
   for (const auto& object : h.visibleObjects())
-    if (auto text = std::dynamic_pointer_cast<engine::Text>(object); text && text != label && text->y == label->y && text->x > label->x)
-      row.push_back(text);
-  std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a->x < b->x; });
-  std::vector<std::string> texts;
-  for (const auto& text : row) texts.push_back(text->text());
-  return texts;
+    if (auto text = std::dynamic_pointer_cast<engine::Text>(object)) texts.push_back(text);
+  std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a->x < b->x; });
+  for (const auto& label : texts) {
+    if (label->text() != name) continue;
+    std::vector<std::string> row;
+    for (const auto& text : texts)
+      if (text != label && text->y == label->y && text->x > label->x) row.push_back(text->text());
+    if (!row.empty() && row.front() == mode) return {row.begin() + 1, row.end()};
+  }
+  return {};
 }
 
 TEST_F(Dashboard, ListsTheFiveBestScoresOfEachBoardWithScores) {
@@ -75,10 +79,34 @@ TEST_F(Dashboard, ListsTheFiveBestScoresOfEachBoardWithScores) {
   game.leaderboard.submit("999999", 5, "");
   game.leaderboard.showLeaderboards("leaderboards");
 
-  EXPECT_EQ(rowOf(h, "Level 3 Taps"), (std::vector<std::string>{"41", "47", "52", "55", "60"}));
-  EXPECT_EQ(rowOf(h, "Classic"), (std::vector<std::string>{"1200", "300"}));
-  EXPECT_EQ(h.findText("Level 3 Points"), nullptr);
+  EXPECT_EQ(rowOf(h, "Level 3", "Taps"), (std::vector<std::string>{"41", "47", "52", "55", "60"}));
+  EXPECT_EQ(rowOf(h, "Classic", "Classic"), (std::vector<std::string>{"1200", "300"}));
+  EXPECT_TRUE(rowOf(h, "Level 3", "Points").empty());
   EXPECT_EQ(h.findText("5"), nullptr);
+  EXPECT_NE(h.findText("1st"), nullptr);
+  EXPECT_EQ(h.findText("Page 1 of 1"), nullptr) << "one page needs no page buttons";
+}
+
+TEST_F(Dashboard, ShowsEightBoardsAPageAndTurnsThePages) {
+  // Levels 1 to 5 in both modes: ten boards, eight on the first page.
+  for (int level = 1; level <= 5; ++level) {
+    game.leaderboard.submit(std::string(courses::levelConstants(level).pointsLeaderboardId), 100 + level, "");
+    game.leaderboard.submit(std::string(courses::levelConstants(level).tapsLeaderboardId), 10 + level, "");
+  }
+  game.leaderboard.showLeaderboards("leaderboards");
+  EXPECT_NE(h.findText("Page 1 of 2"), nullptr);
+  EXPECT_EQ(rowOf(h, "Level 4", "Taps"), std::vector<std::string>{"14"});
+  EXPECT_TRUE(rowOf(h, "Level 5", "Points").empty());
+  EXPECT_EQ(h.findImage("dashPrev.png"), nullptr) << "no page before the first";
+
+  tap(h, {300, 283});
+  EXPECT_NE(h.findText("Page 2 of 2"), nullptr);
+  EXPECT_EQ(rowOf(h, "Level 5", "Points"), std::vector<std::string>{"105"});
+  EXPECT_TRUE(rowOf(h, "Level 4", "Taps").empty());
+  EXPECT_EQ(h.findImage("dashNext.png"), nullptr) << "no page after the last";
+
+  tap(h, {180, 283});
+  EXPECT_NE(h.findText("Page 1 of 2"), nullptr);
 }
 
 TEST_F(Dashboard, TakesEveryTouchUntilClosed) {

@@ -374,10 +374,10 @@ void paintBanner(cairo_t* cr, int w, int h, bool won) {
     }
   }
   // The score box behind the score texts (x 225 to 390, y 110 to 216; the
-  // help button sits on its lower right corner) and the Best Score box behind
+  // help button, x 390 to 430 and y 180 to 220, sits on its lower right corner) and the Best Score box behind
   // the line at (106, 230): opaque, so the texts read whatever lies beneath.
-  darkPanel(cr, 210, 100, 186, 120, 14);
-  darkPanel(cr, 96, 225, 154, 27, 10);
+  darkPanel(cr, 208, 100, 192, 120, 14);
+  darkPanel(cr, 96, 222, 154, 34, 10);
   if (!won) {
     // A sad little bird at the bottom.
     bird(cr, 430, 290, 0.9, BirdPose::Folded, false, true);
@@ -425,7 +425,56 @@ void paintLevelMenu(cairo_t* cr, int w, int h) {
   }
 }
 
+void paintDashboardPanel(cairo_t* cr, int w, int h) {
+  // The options panel's frame round a light inside; a rule under the column
+  // headers (screen y 67.5) and one under the rows (screen y 264).
+  panel(cr, 0, 0, w, h, hex(0x29B6F6), hex(0xE1F5FE));
+  for (double y : {59.5, 256.0}) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 16, y);
+    cairo_line_to(cr, w - 16, y);
+    outline(cr, 1.2, withAlpha(hex(0x0277BD), 0.6));
+  }
+}
+
 // ------------------------------------------------------------ small images
+
+// A round, glossy button's body (sunk when pressed); returns the centre's y.
+double roundButton(cairo_t* cr, int w, int h, Col base, bool pressed, double outlineWidth) {
+  double r = w / 2.0 - 1.5, cy = h / 2.0 + (pressed ? 1 : -0.5);
+  if (!pressed) {
+    cairo_arc(cr, w / 2.0, h / 2.0 + 1.5, r, 0, 2 * kPi);
+    set(cr, darker(base, 0.5));
+    cairo_fill(cr);
+  }
+  cairo_new_path(cr);
+  cairo_arc(cr, w / 2.0, cy, r - 0.5, 0, 2 * kPi);
+  fillVertical(cr, 0, h, pressed ? darker(base, 0.3) : lighter(base, 0.3), darker(base, pressed ? 0.35 : 0.1));
+  outline(cr, outlineWidth);
+  return cy;
+}
+
+// Strokes the current path as a button's symbol: white (pale yellow when
+// pressed) on a dark edge.
+void symbolStroke(cairo_t* cr, bool pressed) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  set(cr, kInk);
+  cairo_set_line_width(cr, 5.5);
+  cairo_stroke_preserve(cr);
+  set(cr, pressed ? hex(0xFFF3B0) : kWhite);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+void paintArrowButton(cairo_t* cr, int w, int h, bool forward, bool pressed) {
+  const double cy = roundButton(cr, w, h, kBlue, pressed, 2), d = (w / 2.0 - 1.5) * 0.38, s = forward ? 1 : -1;
+  cairo_new_path(cr);
+  cairo_move_to(cr, w / 2.0 - s * d * 0.6, cy - d);
+  cairo_line_to(cr, w / 2.0 + s * d * 0.8, cy);
+  cairo_line_to(cr, w / 2.0 - s * d * 0.6, cy + d);
+  symbolStroke(cr, pressed);
+}
 
 void paintLevelButton(cairo_t* cr, int w, int h, int n, bool pressed) {
   const Col rows[3] = {hex(0x4CAF50), hex(0x2196F3), hex(0xE040FB)};
@@ -487,44 +536,17 @@ void paintLocked(cairo_t* cr, int w, int h, bool pressed) {
 }
 
 void paintClose(cairo_t* cr, int w, int h, bool pressed) {
-  double r = w / 2.0 - 1.5, cy = h / 2.0 + (pressed ? 1 : -0.5);
-  if (!pressed) {
-    cairo_arc(cr, w / 2.0, h / 2.0 + 1.5, r, 0, 2 * kPi);
-    set(cr, darker(kRed, 0.5));
-    cairo_fill(cr);
-  }
-  cairo_new_path(cr);
-  cairo_arc(cr, w / 2.0, cy, r - 0.5, 0, 2 * kPi);
-  fillVertical(cr, 0, h, pressed ? darker(kRed, 0.3) : lighter(kRed, 0.3),
-               darker(kRed, pressed ? 0.35 : 0.1));
-  outline(cr, 2);
-  double d = r * 0.42;
+  const double cy = roundButton(cr, w, h, kRed, pressed, 2), d = (w / 2.0 - 1.5) * 0.42;
   cairo_new_path(cr);
   cairo_move_to(cr, w / 2.0 - d, cy - d);
   cairo_line_to(cr, w / 2.0 + d, cy + d);
   cairo_move_to(cr, w / 2.0 + d, cy - d);
   cairo_line_to(cr, w / 2.0 - d, cy + d);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  set(cr, kInk);
-  cairo_set_line_width(cr, 5.5);
-  cairo_stroke_preserve(cr);
-  set(cr, pressed ? hex(0xFFF3B0) : kWhite);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  symbolStroke(cr, pressed);
 }
 
 void paintRoundIcon(cairo_t* cr, int w, int h, Col base, const std::string& s, bool pressed) {
-  double r = w / 2.0 - 1.5, cy = h / 2.0 + (pressed ? 1 : -0.5);
-  if (!pressed) {
-    cairo_arc(cr, w / 2.0, h / 2.0 + 1.5, r, 0, 2 * kPi);
-    set(cr, darker(base, 0.5));
-    cairo_fill(cr);
-  }
-  cairo_new_path(cr);
-  cairo_arc(cr, w / 2.0, cy, r - 0.5, 0, 2 * kPi);
-  fillVertical(cr, 0, h, pressed ? darker(base, 0.3) : lighter(base, 0.3),
-               darker(base, pressed ? 0.35 : 0.1));
-  outline(cr, 2.2);
+  const double r = w / 2.0 - 1.5, cy = roundButton(cr, w, h, base, pressed, 2.2);
   if (!pressed) {
     cairo_new_path(cr);
     cairo_save(cr);
@@ -825,6 +847,11 @@ bool paintImage(const std::string& name, cairo_t* cr, int w, int h) {
   if (is("gameOver.png")) return paintBanner(cr, w, h, false), true;
   if (is("optionMenu.png")) return paintOptionMenu(cr, w, h), true;
   if (is("levelmenubg2.png")) return paintLevelMenu(cr, w, h), true;
+  if (is("dashboardPanel.png")) return paintDashboardPanel(cr, w, h), true;
+  if (is("dashPrev.png")) return paintArrowButton(cr, w, h, false, false), true;
+  if (is("dashPrevB.png")) return paintArrowButton(cr, w, h, false, true), true;
+  if (is("dashNext.png")) return paintArrowButton(cr, w, h, true, false), true;
+  if (is("dashNextB.png")) return paintArrowButton(cr, w, h, true, true), true;
   for (int n = 1; n <= 12; ++n) {
     if (name == "level" + std::to_string(n) + "btn.png") return paintLevelButton(cr, w, h, n, false), true;
     if (name == "level" + std::to_string(n) + "btn-over.png") return paintLevelButton(cr, w, h, n, true), true;

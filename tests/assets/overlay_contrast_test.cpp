@@ -1,0 +1,272 @@
+// The overlays as a player reads them, from the pixels of headless
+// screenshots: every text on the results screens' score and Best Score boxes,
+// on each alert and on the leaderboard dashboard reaches a contrast of at
+// least 4.5 : 1 against the panel around it, the panels are opaque (what
+// moves beneath them does not show), and the boo message keeps clear of the
+// banner.
+#include "courses/course.h"
+#include "engine/alert_painting.h"
+#include "engine/offscreen_target.h"
+#include "engine/renderer.h"
+#include "front_end/leaderboard_dashboard.h"
+#include "level_scene/level_fixture.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Shot = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// What the headless runner would save as a screenshot now, as RGBA bytes.
+Shot screenshot(engine::Engine& engine) {
+  engine::OffscreenTarget target;
+  {
+    engine::Renderer renderer(target.renderer());
+    renderer.draw(engine);
+  }
+  return Shot(SDL_ConvertSurfaceFormat(target.surface(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+engine::Color pixel(const Shot& shot, int x, int y) {
+  const auto* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+  return {p[0], p[1], p[2], 255};
+}
+
+double luminance(engine::Color c) {
+  const auto linear = [](Uint8 v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double contrast(engine::Color a, engine::Color b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct TextOnPanel {
+  std::string text;
+  engine::Bounds box;  // content pixels
+  engine::Color ink;   // the colour it is drawn in
+};
+
+// The panel around a text: the pixels of a ring 3 px outside its box.
+std::vector<engine::Color> ringAround(const Shot& shot, const engine::Bounds& box) {
+  std::vector<engine::Color> ring;
+  const int left = int(std::floor(box.left)) - 3, top = int(std::floor(box.top)) - 3;
+  const int right = int(std::ceil(box.right)) + 3, bottom = int(std::ceil(box.bottom)) + 3;
+  for (int x = left; x <= right; ++x) ring.push_back(pixel(shot, x, top)), ring.push_back(pixel(shot, x, bottom));
+  for (int y = top; y <= bottom; ++y) ring.push_back(pixel(shot, left, y)), ring.push_back(pixel(shot, right, y));
+  return ring;
+}
+
+// A screenshot with the screen painted magenta beneath the panels: a
+// full-screen magenta rectangle at `index` in `group` while it is taken.
+Shot withMagentaBeneath(engine::Engine& engine, engine::Group& group, std::size_t index) {
+  auto magenta = engine.display().newRect(0, 0, 480, 320);
+  magenta->fill = {255, 0, 255, 255};
+  group.insert(index, magenta);
+  Shot shot = screenshot(engine);
+  magenta->removeSelf();
+  return shot;
+}
+
+// Checks every text of `texts`: the contrast of its drawn ink against the
+// darker and the lighter pixels of the panel around it, and that the panel
+// around it is the same with the screen beneath painted magenta.
+void expectReadableOnOpaquePanels(const Shot& first, const Shot& later, const std::vector<TextOnPanel>& texts,
+                                  const std::string& screen) {
+  ASSERT_FALSE(texts.empty()) << screen;
+  for (const TextOnPanel& t : texts) {
+    SCOPED_TRACE(screen + ": \"" + t.text + "\"");
+    // The drawn pixel nearest to the text's ink: the ink as it is on screen.
+    engine::Color drawn{};
+    int nearest = 1 << 30;
+    for (int y = int(t.box.top); y < int(std::ceil(t.box.bottom)); ++y)
+      for (int x = int(t.box.left); x < int(std::ceil(t.box.right)); ++x) {
+        const engine::Color c = pixel(first, x, y);
+        const int d = std::abs(c.r - t.ink.r) + std::abs(c.g - t.ink.g) + std::abs(c.b - t.ink.b);
+        if (d < nearest) nearest = d, drawn = c;
+      }
+    EXPECT_LE(nearest, 12) << "the text is not drawn in its ink";
+    const std::vector<engine::Color> ring = ringAround(first, t.box), ringLater = ringAround(later, t.box);
+    // The panel's darkest and lightest tenth, leaving out the odd pixel of a
+    // neighbouring line's letters that reaches into the ring.
+    std::vector<engine::Color> panel = ring;
+    std::sort(panel.begin(), panel.end(), [](engine::Color a, engine::Color b) { return luminance(a) < luminance(b); });
+    const double worst = std::min(contrast(drawn, panel[panel.size() / 10]), contrast(drawn, panel[panel.size() * 9 / 10]));
+    EXPECT_GE(worst, 4.5);
+    int changed = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+      changed += std::abs(ring[i].r - ringLater[i].r) + std::abs(ring[i].g - ringLater[i].g) > 4;
+    EXPECT_EQ(changed, 0) << "the scene shows through the panel";
+    std::printf("  %-12s %-50s %5.1f : 1\n", screen.c_str(), ("\"" + t.text + "\"").c_str(), worst);
+  }
+}
+
+// The visible, non-empty texts of a group and the groups inside it.
+void collectTexts(const engine::Group& group, std::vector<TextOnPanel>& texts) {
+  for (const engine::ObjectPtr& child : group.children()) {
+    if (!child->isVisible) continue;
+    if (auto* inner = dynamic_cast<const engine::Group*>(child.get())) collectTexts(*inner, texts);
+    else if (auto* text = dynamic_cast<const engine::Text*>(child.get()); text && !text->text().empty())
+      texts.push_back({text->text(), text->stageBounds(), text->color});
+  }
+}
+
+std::vector<TextOnPanel> textsIn(const engine::Group& group) {
+  std::vector<TextOnPanel> texts;
+  collectTexts(group, texts);
+  return texts;
+}
+
+// The open alert's texts where the renderer draws them, in their inks.
+std::vector<TextOnPanel> alertTexts(engine::Engine& e) {
+  const engine::AlertLayout layout = e.alerts().layout(e.fonts());
+  const auto centred = [&](const std::string& text, int size, engine::Point at, engine::Color ink) {
+    const engine::Point extent = e.fonts().measure("Arial", size, text);
+    return TextOnPanel{text, {at.x - extent.x / 2, at.y, at.x + extent.x / 2, at.y + extent.y}, ink};
+  };
+  std::vector<TextOnPanel> texts{
+      centred(e.alerts().title(), engine::Alerts::titleSize, layout.titleAt, engine::AlertPainting::titleInk)};
+  for (std::size_t i = 0; i < layout.messageLines.size(); ++i)
+    texts.push_back(
+        centred(layout.messageLines[i], engine::Alerts::messageSize, layout.lineAt[i], engine::AlertPainting::messageInk));
+  for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
+    const engine::Bounds& b = layout.buttons[i];
+    const engine::Point at{(b.left + b.right) / 2, (b.top + b.bottom) / 2 - engine::Alerts::buttonSize * 0.6};
+    texts.push_back(centred(e.alerts().buttons()[i], engine::Alerts::buttonSize, at, engine::AlertPainting::buttonInk));
+  }
+  return texts;
+}
+
+// The open alert, drawn over everything.
+void expectAlertReadable(GameHarness& h, const std::string& screen) {
+  ASSERT_TRUE(h.engine().alerts().isOpen()) << screen;
+  engine::Group& stage = *h.engine().display().stage();
+  expectReadableOnOpaquePanels(screenshot(h.engine()), withMagentaBeneath(h.engine(), stage, stage.numChildren()),
+                               alertTexts(h.engine()), screen);
+}
+
+bool inside(const engine::Bounds& inner, const engine::Bounds& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+// The results banners' boxes, as the art generator draws them (insides).
+const engine::Bounds scoreBox{212, 104, 396, 216}, bestScoreBox{100, 226, 246, 252};
+
+// Two segments: fruit at the bird's height, then the finish; or, for a lost
+// run, a ring high above the bird, which it misses.
+const courses::Course& shortCourse(bool missARing) {
+  static const courses::Course finish{{1, 2, "878967", "879077", 30},
+                                      {{}, {{"banana1.png", courses::banana, 560, 146}, {"finishLine.png", courses::finishLine, 700, -100}}}};
+  static const courses::Course miss{{1, 2, "878967", "879077", 30},
+                                    {{}, {{"ring25L.png", courses::ringBack, 540, -170}, {"ring25R.png", courses::ringFront, 565, -170}}}};
+  return missARing ? miss : finish;
+}
+
+class OverlayContrastTest : public LevelTest {
+ protected:
+  // Plays the short course to its results and lets the count-up and the
+  // banner's fade-in end.
+  void playToResults(int mode, bool missARing) {
+    enterLevel(mode, shortCourse(missARing));
+    startPlay();
+    ASSERT_TRUE(hoverUntil(160, [&] { return !h.events("results").empty(); }, 600));
+    h.runFrames(75);
+  }
+
+  std::vector<TextOnPanel> resultTexts() {
+    std::vector<TextOnPanel> onBoxes;
+    for (const TextOnPanel& t : textsIn(*state().layers.overlayGroup)) {
+      if (t.text.rfind("The crowd gave you", 0) == 0) continue;  // over the sky, not a box
+      EXPECT_TRUE(inside(t.box, scoreBox) || inside(t.box, bestScoreBox)) << "\"" << t.text << "\" leaves its box";
+      onBoxes.push_back(t);
+    }
+    return onBoxes;
+  }
+
+  // The boxes are part of the banner, the second object of the results after the backdrop.
+  void expectResultsReadable(const std::string& screen) {
+    engine::Group& overlay = *state().layers.overlayGroup;
+    expectReadableOnOpaquePanels(screenshot(h.engine()), withMagentaBeneath(h.engine(), overlay, 1), resultTexts(),
+                                 screen);
+  }
+};
+
+TEST_F(OverlayContrastTest, PointsResultsTheirHelpAlertAndTheDashboard) {
+  playToResults(pointsMode, false);
+  ASSERT_EQ(h.events("results").at(0)["won"], true);
+  ASSERT_NE(h.findText("Rings : "), nullptr);
+  expectResultsReadable("points, won");
+
+  h.tap(410, 200);  // the help button
+  expectAlertReadable(h, "help alert");
+  h.chooseAlert(1);
+
+  // The level's own game, with the dashboard that start-up installs for the real one.
+  front_end::LeaderboardDashboard dashboardOfTheLevel(game());
+  dashboardOfTheLevel.install();
+  for (long long taps : {41, 38, 52}) game().leaderboard.submit("879077", taps, "");
+  game().leaderboard.submit("878967", 1234, "");
+  h.tap(320, 44);  // the leaderboard button
+  engine::Group& stage = *h.engine().display().stage();
+  auto* dashboard = dynamic_cast<const engine::Group*>(stage.child(stage.numChildren() - 1).get());
+  ASSERT_NE(dashboard, nullptr);
+  ASSERT_NE(h.findText("Leaderboards"), nullptr);
+  expectReadableOnOpaquePanels(screenshot(h.engine()), withMagentaBeneath(h.engine(), stage, stage.numChildren() - 1),
+                               textsIn(*dashboard), "dashboard");
+}
+
+TEST_F(OverlayContrastTest, TapsResultsWon) {
+  playToResults(tapsMode, false);
+  ASSERT_NE(h.findText("(lower is better)"), nullptr);
+  expectResultsReadable("taps, won");
+}
+
+TEST_F(OverlayContrastTest, TheBooMessageKeepsClearOfTheBanner) {
+  playToResults(tapsMode, true);
+  const auto results = h.events("results").at(0);
+  ASSERT_EQ(results["won"], false);
+  ASSERT_EQ(results["booCount"], 8);
+  expectResultsReadable("taps, lost");
+  const auto message = h.findText("The crowd gave you too many boo's! Try Again...");
+  ASSERT_NE(message, nullptr);
+  // No pixel of the banner's own within 2 px of the message.
+  SDL_Surface* banner = h.engine().images().surface("gameOver.png");
+  Shot rgba(SDL_ConvertSurfaceFormat(banner, SDL_PIXELFORMAT_RGBA32, 0));
+  const engine::Bounds b = message->stageBounds();
+  int touching = 0;
+  for (int y = std::max(0, int(b.top) - 2); y < int(std::ceil(b.bottom)) + 2; ++y)
+    for (int x = std::max(0, int(b.left) - 2); x < std::min(480, int(std::ceil(b.right)) + 2); ++x)
+      touching += static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 0;
+  EXPECT_EQ(touching, 0) << "the boo message touches the banner";
+}
+
+TEST(OverlayContrast, TheRatingPromptAndTheCredits) {
+  GameHarness menu;
+  menu.writeSetting("timesPlayed.txt", "6");
+  menu.start("main", "mainmenu");
+  menu.runFrames(5);
+  expectAlertReadable(menu, "rating");
+
+  GameHarness instructions;
+  instructions.start("main", "instructions");
+  instructions.runFrames(3);
+  instructions.tap(410, 160);  // Credits
+  expectAlertReadable(instructions, "credits");
+}
+
+}  // namespace
