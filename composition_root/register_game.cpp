@@ -1,5 +1,6 @@
 #include "composition_root/register_game.h"
 
+#include "classic/classic_scenes.h"
 #include "engine/engine.h"
 #include "front_end/front_end_scenes.h"
 #include "front_end/game.h"
@@ -15,6 +16,7 @@ void registerGame(engine::Engine& engine) {
   front_end::registerFrontEnd(engine, game);
   front_end::registerAlternateStartups(engine, game);
   level_scene::registerLevelScenes(engine, game);
+  classic::registerClassicScene(engine, game);
   prototypes::registerPrototypes(engine);
 }
 

@@ -1,0 +1,274 @@
+#include "classic/classic_course.h"
+
+#include <cmath>
+#include <utility>
+
+namespace classic {
+
+namespace {
+
+constexpr double screenW = engine::Display::contentWidth;
+constexpr double screenH = engine::Display::contentHeight;
+
+// The rings as the set-up makes them.
+struct RingSetUp {
+  const char* back;
+  const char* front;
+  double frontOffset;  // the front half's x from the back half's
+  int gateId;
+};
+constexpr std::array<RingSetUp, poolRings> ringSetUps{{
+    {"ring25L.png", "ring25R.png", 25, 101},
+    {"ring25L.png", "ring25R.png", 25, 102},
+    {"ring20L.png", "ring20R.png", 20, 203},
+    {"ring20L.png", "ring20R.png", 20, 204},
+    {"ring15L.png", "ring15R.png", 15, 305},
+    {"ring15L.png", "ring15R.png", 15, 306},
+}};
+constexpr std::array<double, 4> movingRingBackX{600, 900, 1200, 1500};
+constexpr int movingRings = 4;
+constexpr double fixedRingY = screenH / 2;
+constexpr int lowestRingY = 70, highestRingY = 250;
+
+constexpr double gateShorterBy = 30;
+constexpr double gateBelowTopEdge = 10;
+
+// A moving ring swings 2 px a frame, turning down at the top of the screen
+// and up past y 280; below the screen going down it stays where it is.
+constexpr double swingStep = 2;
+constexpr double swingTop = 0, swingTurnUp = 280, swingBottom = screenH;
+
+constexpr double recycleJump = 580;
+
+struct FruitSetUp {
+  const char* name;
+  const char* image;
+  double x, bottom;
+};
+constexpr std::array<FruitSetUp, poolFruit> fruitSetUps{{
+    {"cherries", "cherries.png", 1200, screenH / 3},
+    {"strawberry", "strawberry2.png", 960, screenH / 2},
+    {"banana", "banana1.png", 720, screenH / 2},
+    {"apple", "apple.png", 1680, screenH / 3},
+}};
+constexpr double fruitSpeedFactor = 0.6;
+constexpr double timeToPixels = 0.2;
+constexpr int fruitNearestX = int(screenW) + 20, fruitFarthestX = int(screenW) * 3;
+constexpr int fruitHighestY = 20, fruitLowestY = int(screenH) - 40;
+constexpr int fruitApartY = 60;
+
+constexpr double skyDrift = 0.0625;  // pixels a frame
+constexpr double skyWrapAt = -240, skyWrapTo = 720;
+
+// Where the edges of a ring sit, by the width of its front half.
+struct EdgePlacement {
+  double offset, inset;
+};
+int sizeClassOfWidth(double width) {
+  if (width == 30) return 1;
+  if (width == 25) return 2;
+  if (width == 20) return 3;
+  if (width == 15) return 4;
+  return 0;
+}
+EdgePlacement edgePlacement(int sizeClass) {
+  switch (sizeClass) {
+    case 1: return {15, 5};
+    case 2: return {13, 4};
+    case 3: return {10, 3};
+    case 4: return {8, 2};
+    default: return {10, 3};
+  }
+}
+
+RectPtr makeSensor(ClassicState& state, double left, double top, double w, double h, int id) {
+  RectPtr sensor = state.engine.display().newRect(left, top, w, h);
+  sensor->isVisible = false;
+  sensor->id = id;
+  state.engine.physics().addBody(sensor, engine::BodyType::staticBody, {.isSensor = true});
+  return sensor;
+}
+
+ImagePtr makeCentred(ClassicState& state, const char* file, double x, double y) {
+  ImagePtr image = state.engine.display().newImage(file, 0, 0);
+  image->x = x;
+  image->y = y;
+  return image;
+}
+
+void moveRing(PoolRing& ring, double dx, double dy) {
+  ring.back->translate(dx, dy);
+  ring.front->translate(dx, dy);
+}
+
+// One vertical step of a moving ring, by its front half.
+void swing(PoolRing& ring) {
+  engine::Image& front = *ring.front;
+  if (front.y > swingTop && front.dirUp) {
+    moveRing(ring, 0, -swingStep);
+    if (front.y <= swingTop) front.dirUp = false;
+  } else if (front.y <= swingBottom && !front.dirUp) {
+    moveRing(ring, 0, swingStep);
+    if (front.y > swingTurnUp) front.dirUp = true;
+  }
+}
+
+// A ring gone off the left edge comes back 580 px to the right; at some
+// counts of rings gone by it comes back at a new height.
+void recycle(ClassicState& state, int number, PoolRing& ring) {
+  ring.gate->isHit = false;
+  const int count = state.run.ringCount;
+  const bool newHeight = number <= 3 ? count == 40 || count == 61 : count == 51 || count == 72;
+  if (newHeight) {
+    const double y = state.engine.device().random(lowestRingY, highestRingY);
+    ring.back->y = y;
+    ring.front->y = y;
+  }
+  moveRing(ring, recycleJump, 0);
+  ring.laps += 1;
+}
+
+void placeSensors(PoolRing& ring) {
+  const RingOutline outline = ringOutline(*ring.front, int(ring.topEdge->size));
+  for (const auto& [sensor, centre] : {std::pair{ring.topEdge, outline.topEdge}, std::pair{ring.bottomEdge, outline.bottomEdge},
+                                       std::pair{ring.gate, outline.gate}}) {
+    sensor->x = centre.x;
+    sensor->y = centre.y;
+  }
+}
+
+void countMissedRing(ClassicState& state, PoolRing& ring) {
+  state.run.ringCount += 1;
+  flight::Crowd crowd = state.crowd();
+  crowd.boo();
+  crowd.countMissedRing(*ring.gate, state.gameOver);
+}
+
+void widenWindow(ClassicCourse& course, int ringCount) {
+  if (ringCount == 10) course.activeRings = 4;
+  else if (ringCount == 22) course.activeRings = 6;
+}
+
+void scrollSky(ClassicCourse& course) {
+  course.skyPair[1]->x -= skyDrift;
+  course.skyPair[0]->x -= skyDrift;
+  for (const ImagePtr& sky : course.skyPair)
+    if (sky->x <= skyWrapAt) sky->x = skyWrapTo;
+}
+
+// Every fruit draws a place ahead in every pass, kept clear in height of the
+// places drawn for the fruit before it; a fruit that has left the screen
+// reappears at its own.
+void scrollFruit(ClassicState& state, double dt) {
+  engine::Device& device = state.engine.device();
+  std::array<engine::Point, poolFruit> candidates;
+  for (int i = 0; i < poolFruit; ++i) {
+    engine::Point& candidate = candidates[std::size_t(i)];
+    candidate.x = device.random(fruitNearestX, fruitFarthestX);
+    candidate.y = device.random(fruitHighestY, fruitLowestY);
+    for (int j = 0; j < i; ++j)
+      while (std::abs(candidates[std::size_t(j)].y - candidate.y) <= fruitApartY)
+        candidate.y = device.random(fruitHighestY, fruitLowestY);
+
+    engine::Image& fruit = *state.course.fruitPool[std::size_t(i)];
+    fruit.x -= fruit.dx * dt * timeToPixels;
+    if (fruit.x + fruit.width() < 0) {
+      fruit.isVisible = true;
+      fruit.body()->setActive(true);
+      fruit.y = 0;
+      fruit.translate(candidate.x, candidate.y);
+    }
+  }
+}
+
+}  // namespace
+
+RingOutline ringOutline(const engine::Image& front, int sizeClass) {
+  const EdgePlacement place = edgePlacement(sizeClass);
+  const double halfH = front.height() / 2;
+  const double x = front.x - place.offset;
+  const double topY = front.y - halfH + place.inset;
+  const double gateHeight = front.height() - gateShorterBy;
+  return {.topEdge = {x, topY},
+          .bottomEdge = {x, front.y + halfH - place.inset},
+          .gate = {x, topY + gateHeight / 2 + gateBelowTopEdge},
+          .gateHeight = gateHeight};
+}
+
+void makeSkyPair(ClassicState& state) {
+  for (std::size_t i = 0; i < state.course.skyPair.size(); ++i) {
+    state.course.skyPair[i] = makeCentred(state, "sky2.png", screenW / 2 + screenW * double(i), screenH / 2);
+    state.layers.backGroup->insert(state.course.skyPair[i]);
+  }
+}
+
+void makeRingPool(ClassicState& state) {
+  ClassicCourse& course = state.course;
+  for (int i = 0; i < poolRings; ++i) {
+    const RingSetUp& setUp = ringSetUps[std::size_t(i)];
+    PoolRing& ring = course.ringPool[std::size_t(i)];
+    const bool moving = i < movingRings;
+    // Rings 5 and 6 stand 30 px right of rings 2 and 3.
+    const double backX = moving ? movingRingBackX[std::size_t(i)] : movingRingBackX[std::size_t(i - 3)] + 30;
+    const double y = moving ? state.engine.device().random(lowestRingY, highestRingY) : fixedRingY;
+    ring.back = makeCentred(state, setUp.back, backX, y);
+    ring.front = makeCentred(state, setUp.front, backX + setUp.frontOffset, y);
+    if (moving) {
+      const bool up = state.engine.device().random(1, 2) == 1;
+      for (const ImagePtr& half : {ring.back, ring.front}) {
+        half->isMoving = true;
+        half->dirUp = up;
+      }
+    }
+    ring.gate = makeSensor(state, ring.front->x, ring.front->y, gateWidth, ring.front->height() - gateShorterBy,
+                           setUp.gateId);
+    ring.gate->isHit = false;
+    state.looseObjects.push_back(ring.gate);
+  }
+  const engine::Image& lastFront = *course.ringPool.back().front;
+  course.goalSensor = makeSensor(state, lastFront.x + 100, -800, 20, 2000, ids::goal);
+  for (PoolRing& ring : course.ringPool) {
+    ring.topEdge = makeSensor(state, -100, -100, edgeSize, edgeSize, ids::ringEdge);
+    ring.topEdge->size = sizeClassOfWidth(ring.front->width());
+    ring.bottomEdge = makeSensor(state, -100, -100, edgeSize, edgeSize, ids::ringEdge);
+  }
+}
+
+void makeFruitPool(ClassicState& state) {
+  for (std::size_t i = 0; i < fruitSetUps.size(); ++i) {
+    const FruitSetUp& setUp = fruitSetUps[i];
+    ImagePtr fruit = state.engine.display().newImage(setUp.image, 0, 0);
+    fruit->setReferencePoint(engine::ReferencePoint::bottomCenter);
+    fruit->x = setUp.x;
+    fruit->y = setUp.bottom;
+    fruit->myName = setUp.name;
+    fruit->dx = fruitSpeedFactor;
+    state.engine.physics().addBody(fruit, engine::BodyType::kinematicBody, {.isSensor = true});
+    state.course.fruitPool[i] = fruit;
+  }
+  state.course.scrollRate = state.course.fruitPool[0]->dx * timeToPixels;
+  state.course.missLine = screenW / 3 - 20;
+}
+
+void scrollClassic(ClassicState& state, const engine::FrameEvent& event) {
+  ClassicCourse& course = state.course;
+  const double dt = event.time - course.lastFrameTime;
+  course.lastFrameTime = event.time;
+  scrollSky(course);
+
+  for (int number = 1; number <= course.activeRings; ++number) {
+    PoolRing& ring = course.ringPool[std::size_t(number - 1)];
+    moveRing(ring, -course.scrollRate * dt, 0);
+    if (ring.front->isMoving) swing(ring);
+    if (ring.front->x + ring.front->width() < 0) recycle(state, number, ring);
+  }
+  for (int number = 1; number <= course.activeRings; ++number) placeSensors(course.ringPool[std::size_t(number - 1)]);
+  for (int number = 1; number <= course.activeRings; ++number) {
+    PoolRing& ring = course.ringPool[std::size_t(number - 1)];
+    if (ring.gate->x < course.missLine && !ring.gate->isHit) countMissedRing(state, ring);
+  }
+  widenWindow(course, state.run.ringCount);
+  scrollFruit(state, dt);
+}
+
+}  // namespace classic

@@ -1,0 +1,66 @@
+#include "classic/classic_course.h"
+#include "classic/classic_scene.h"
+#include "flight/player_bird.h"
+
+namespace classic {
+
+namespace {
+
+constexpr double screenW = engine::Display::contentWidth;
+// The course moves 0.12 px a millisecond: 4 px a frame.
+constexpr double scrollPerFrame = 0.12 * 1000 / engine::Clock::framesPerSecond;
+
+// Classic flight as a player learns it by feel.
+constexpr flight::FlightFeel classicFeel{
+    .birdX = flight::birdX,
+    .birdRadius = 19,
+    .birdDensity = 0.2,
+    .gravity = 12,
+    .flapForce = 11.5,
+    .glideDamping = 1,
+    .groundTop = 480,
+    .skyBottom = -90,
+    .startScrollSpeed = scrollPerFrame,
+    .boosts = {},
+    .movingRingStep = 2,
+    .movingRingTop = 0,
+    .movingRingTurnUp = 280,
+    .fruitReachX = 16,
+    .fruitReachY = 20,
+};
+
+flight::Box boxAround(engine::Point centre, double w, double h) {
+  return {centre.x - w / 2, centre.y - h / 2, centre.x + w / 2, centre.y + h / 2};
+}
+
+bool onScreen(const engine::DisplayObject& object) {
+  const double halfW = object.width() / 2;
+  return object.x - halfW < screenW && object.x + halfW > 0;
+}
+
+}  // namespace
+
+flight::PlayerView ClassicScene::playerView() const {
+  flight::PlayerView view;
+  view.waitingForStart = !started_;
+  view.playing = state_.isPlaying;
+  view.birdY = state_.playerBird->y;
+  const ClassicCourse& course = state_.course;
+  for (int number = 1; number <= course.activeRings; ++number) {
+    const PoolRing& ring = course.ringPool[std::size_t(number - 1)];
+    if (!onScreen(*ring.front)) continue;
+    const RingOutline outline = ringOutline(*ring.front, int(ring.topEdge->size));
+    // A ring that comes back from the left is a new ring to the player.
+    view.rings.push_back({.index = number + poolRings * ring.laps,
+                          .topEdge = boxAround(outline.topEdge, edgeSize, edgeSize),
+                          .bottomEdge = boxAround(outline.bottomEdge, edgeSize, edgeSize),
+                          .gate = boxAround(outline.gate, gateWidth, outline.gateHeight)});
+  }
+  for (const ImagePtr& fruit : course.fruitPool)
+    if (fruit->isVisible && onScreen(*fruit)) view.fruit.push_back({fruit->x, fruit->y - fruit->height() / 2});
+  return view;
+}
+
+const flight::FlightFeel& ClassicScene::flightFeel() const { return classicFeel; }
+
+}  // namespace classic

@@ -1,0 +1,12 @@
+#include "classic/classic_scenes.h"
+
+#include "classic/classic_scene.h"
+#include "engine/engine.h"
+
+namespace classic {
+
+void registerClassicScene(engine::Engine& engine, const std::shared_ptr<front_end::Game>& game) {
+  engine.scenes().registerScene("levelclassic", [game](engine::Engine&) { return std::make_unique<ClassicScene>(*game); });
+}
+
+}  // namespace classic

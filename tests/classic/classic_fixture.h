@@ -1,0 +1,74 @@
+#pragma once
+
+#include "classic/classic_scene.h"
+#include "support/game_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// Plays the classic scene as the game reaches it: the menu's Play in
+// classic mode, through the classic loader.
+class ClassicTest : public ::testing::Test {
+ protected:
+  void enterClassic() {
+    h.writeSetting("gameType.txt", "3");
+    h.start("main");
+    ASSERT_TRUE(h.runUntil([&] { return h.currentScene() == "mainmenu"; }, 100));
+    h.tap(155, 172);  // Play
+    ASSERT_TRUE(h.runUntil([&] { return h.currentScene() == "levelclassic"; }, 40));
+  }
+
+  classic::ClassicScene& scene() { return dynamic_cast<classic::ClassicScene&>(*h.engine().scenes().current()); }
+  classic::ClassicState& state() { return scene().state(); }
+  classic::PoolRing& ring(int number) { return state().course.ringPool[std::size_t(number - 1)]; }
+
+  // The start touch, anywhere on the overlay.
+  void startPlay() { h.tap(240, 160); }
+
+  // Steers the bird toward the height `target()` gives, with presses and
+  // releases, until `done` holds; false when it did not within `maxFrames`.
+  bool steerUntil(const std::function<double()>& target, const std::function<bool()>& done, long maxFrames) {
+    for (long i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      const engine::Sprite& bird = *state().playerBird;
+      // Where the bird is heading a quarter of a second from now.
+      const double ahead = bird.y + bird.body()->linearVelocity().y * 0.25;
+      const bool wantDown = ahead > target();
+      if (wantDown != fingerDown_) {
+        if (wantDown) h.down(240, 160);
+        else h.up(240, 160);
+        fingerDown_ = wantDown;
+      }
+      h.runFrames(1);
+    }
+    return done();
+  }
+  bool hoverUntil(double y, const std::function<bool()>& done, long maxFrames) {
+    return steerUntil([y] { return y; }, done, maxFrames);
+  }
+  // The middle of the gate of the nearest ring ahead of the bird that is still to be passed.
+  double nextGateMiddle() {
+    const classic::ClassicCourse& course = state().course;
+    double nearest = 1e9, middle = 160;
+    for (int number = 1; number <= course.activeRings; ++number) {
+      const classic::PoolRing& r = ring(number);
+      if (r.gate->isHit || r.gate->x < state().playerBird->x - 20 || r.gate->x > nearest) continue;
+      nearest = r.gate->x;
+      middle = r.gate->y;
+    }
+    return middle;
+  }
+
+  std::vector<long> soundFrames(const std::string& file) {
+    std::vector<long> frames;
+    for (const auto& sound : h.events("sound", {{"file", file}})) frames.push_back(sound["f"]);
+    return frames;
+  }
+
+  GameHarness h{7};
+
+ private:
+  bool fingerDown_ = false;
+};
