@@ -4,15 +4,12 @@
 #include "classic/classic_course.h"
 #include "classic/classic_hud.h"
 #include "flight/player_bird.h"
-#include "flight/sound_channels.h"
-#include "front_end/settings_keys.h"
 
 namespace classic {
 
 namespace {
 
 constexpr double gravityY = 12;
-constexpr double resultsDelayMs = 900;
 constexpr int lastSceneChannel = 17;
 constexpr flight::BirdShape birdShape{.startY = 0, .radius = 19, .density = 0.2};
 constexpr flight::FlightBounds flightBounds{.groundTop = 480, .skyTop = -180};
@@ -89,17 +86,11 @@ void ClassicScene::startLevel(const engine::TouchEvent& event) {
   startOverlay_.dismiss(state_.engine.input(), event);
   started_ = true;
   state_.isPlaying = true;
-  state_.engine.physics().start();
   state_.course.lastFrameTime = state_.engine.clock().timeMs();
   startTimeCounter(state_);
-  if (state_.game.settings.loadNumber(front_end::musicOnKey) == 1)
-    state_.engine.audio().play(state_.sounds.music, {.channel = flight::channels::levelMusic, .loops = -1});
-
-  engine::RuntimeListeners& runtime = state_.engine.runtime();
-  state_.scrollListener =
-      runtime.addFrameListener([this](const engine::FrameEvent& frame) { scrollClassic(state_, frame); });
-  state_.screenTouchListener =
-      runtime.addTouchListener([this](engine::TouchEvent& touch) { return onScreenTouch(touch); });
+  state_.play.start(
+      state_.sounds.music, [this](const engine::FrameEvent& frame) { scrollClassic(state_, frame); },
+      [this](engine::TouchEvent& touch) { return onScreenTouch(touch); });
 }
 
 bool ClassicScene::onScreenTouch(const engine::TouchEvent& event) {
@@ -113,28 +104,14 @@ bool ClassicScene::onScreenTouch(const engine::TouchEvent& event) {
 }
 
 void ClassicScene::gameOver(bool won) {
-  if (ended_) return;
-  ended_ = true;
-  state_.engine.trace().event("gameOver", {{"won", won}});
+  if (!state_.isPlaying) return;
   state_.isPlaying = false;
-  engine::RuntimeListeners& runtime = state_.engine.runtime();
-  runtime.removeFrameListener(*state_.scrollListener);
-  state_.flight.stopFlapForce();
-  runtime.removeTouchListener(*state_.screenTouchListener);
-  state_.engine.physics().pause();
-  // The house-ad refresh belongs to a start-up script of its own; under the
-  // shipped one the flag is never set.
-  if (state_.game.state.adIsClicked) state_.game.state.adIsClicked = false;
-  state_.timers.start(resultsDelayMs, [this, won](const engine::TimerEvent&) { results_.showResults(won); });
+  state_.play.end(won, state_.timers, [this, won] { results_.showResults(won); });
 }
 
 void ClassicScene::unloadMe() {
   engine::Engine& engine = state_.engine;
-  engine.physics().stop();
-  engine::RuntimeListeners& runtime = engine.runtime();
-  if (state_.screenTouchListener) runtime.removeTouchListener(*state_.screenTouchListener);
-  if (state_.scrollListener) runtime.removeFrameListener(*state_.scrollListener);
-  state_.flight.stopFlapForce();
+  state_.play.release();
 
   const ClassicLayers& layers = state_.layers;
   for (const engine::GroupPtr& group : {layers.backGroup, layers.playfieldGroup, layers.overlayGroup})

@@ -32,7 +32,6 @@ class ClassicScene : public engine::Scene, public flight::PlayerViewSource {
   ClassicState state_;
   flight::StartOverlay startOverlay_;
   bool started_ = false;
-  bool ended_ = false;
   ClassicResults results_{state_};
 };
 

@@ -4,13 +4,13 @@
 #include "engine/sprite.h"
 #include "flight/crowd_rating.h"
 #include "flight/flight_control.h"
+#include "flight/play_session.h"
 #include "flight/scene_timers.h"
 #include "front_end/game.h"
 
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace classic {
@@ -79,11 +79,11 @@ struct ClassicState {
   engine::TimerHandle Ttimer;
   std::shared_ptr<engine::Sprite> playerBird;
   flight::FlightControl flight{engine, flapForce};
+  flight::PlaySession play{game, flight};
   // Objects the scene keeps outside its groups: the gates, the ground and
   // sky, the crash poof and the floating score texts.
   std::vector<engine::ObjectPtr> looseObjects;
 
-  std::optional<engine::ListenerId> scrollListener, screenTouchListener;
   std::function<void(bool won)> gameOver;
 };
 

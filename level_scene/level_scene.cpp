@@ -1,8 +1,5 @@
 #include "level_scene/level_scene.h"
 
-#include "flight/sound_channels.h"
-#include "front_end/house_ad.h"
-#include "front_end/settings_keys.h"
 #include "level_scene/bird_collisions.h"
 #include "level_scene/bird_flight.h"
 #include "level_scene/course_stream.h"
@@ -12,7 +9,6 @@ namespace level_scene {
 namespace {
 
 constexpr double gravityY = 7.9;
-constexpr double resultsDelayMs = 900;
 constexpr int pointsModeBoos = 4;
 constexpr int tapsModeBoos = 7;
 constexpr flight::StartOverlayLayout startOverlayLayout{.tipTop = 205, .videoCentreY = 245};
@@ -80,35 +76,20 @@ void LevelScene::startLevel(const engine::TouchEvent& event) {
   startOverlay_.dismiss(state_.engine.input(), event);
   started_ = true;
   state_.isPlaying = true;
-  state_.engine.physics().start();
-  if (state_.game.settings.loadNumber(front_end::musicOnKey) == 1)
-    state_.engine.audio().play(state_.sounds.music, {.channel = flight::channels::levelMusic, .loops = -1});
-
-  engine::RuntimeListeners& runtime = state_.engine.runtime();
-  state_.scrollListener = runtime.addFrameListener([this](const engine::FrameEvent&) { scrollCourse(state_); });
-  state_.screenTouchListener =
-      runtime.addTouchListener([this](engine::TouchEvent& touch) { return onScreenTouch(state_, touch); });
+  state_.play.start(
+      state_.sounds.music, [this](const engine::FrameEvent&) { scrollCourse(state_); },
+      [this](engine::TouchEvent& touch) { return onScreenTouch(state_, touch); });
 }
 
 void LevelScene::gameOver(bool won) {
   if (!state_.isPlaying) return;
-  state_.engine.trace().event("gameOver", {{"won", won}});
   state_.isPlaying = false;
-  if (state_.scrollListener) state_.engine.runtime().removeFrameListener(*state_.scrollListener);
-  state_.scrollListener.reset();
-  state_.flight.stopFlapForce();
-  state_.engine.physics().pause();
-  front_end::refreshHouseAd(state_.game);
-  state_.timers.start(resultsDelayMs, [this, won](const engine::TimerEvent&) { results_.showResults(won); });
+  state_.play.end(won, state_.timers, [this, won] { results_.showResults(won); });
 }
 
 void LevelScene::unloadMe() {
   engine::Engine& engine = state_.engine;
-  engine.physics().stop();
-  engine::RuntimeListeners& runtime = engine.runtime();
-  if (state_.screenTouchListener) runtime.removeTouchListener(*state_.screenTouchListener);
-  if (state_.scrollListener) runtime.removeFrameListener(*state_.scrollListener);
-  state_.flight.stopFlapForce();
+  state_.play.release();
 
   const LevelLayers& layers = state_.layers;
   for (const engine::GroupPtr& group : {layers.backGroup, layers.itemGroup, layers.ringFrontGroup, layers.ringBackGroup})

@@ -5,6 +5,7 @@
 #include "engine/sprite.h"
 #include "flight/crowd_rating.h"
 #include "flight/flight_control.h"
+#include "flight/play_session.h"
 #include "flight/player_bird.h"
 #include "flight/scene_timers.h"
 #include "front_end/game.h"
@@ -87,11 +88,11 @@ struct LevelState {
   std::shared_ptr<engine::Text> bonusText, tapsText, flyUpHint;
   std::shared_ptr<engine::Sprite> playerBird;
   flight::FlightControl flight{engine, flapForce};
+  flight::PlaySession play{game, flight};
   // Objects the scene keeps outside its groups: the ground and sky, crash
   // poofs and floating score texts.
   std::vector<engine::ObjectPtr> looseObjects;
 
-  std::optional<engine::ListenerId> scrollListener, screenTouchListener;
   std::function<void(bool won)> gameOver;
 };
 

@@ -151,4 +151,19 @@ TEST_P(CourseLevelInClassicMode, NextAndReplayLeadToTheClassicLoader) {
 
 INSTANTIATE_TEST_SUITE_P(Classic, CourseLevelInClassicMode, testing::Values("next", "replay"));
 
+TEST(ClassicHouseAd, AFollowedLinkIsReloadedByTheClassicGameOver) {
+  GameHarness h;
+  h.start("main_iphone", "levelclassic");
+  ASSERT_TRUE(h.runUntilEvent("popupOpen", 200));
+  h.tap(240, 160);  // starts play
+  auto& scene = dynamic_cast<classic::ClassicScene&>(*h.engine().scenes().current());
+  scene.state().game.state.adIsClicked = true;
+  h.engine().trace().clearKept();
+  scene.state().gameOver(false);
+  h.runFrames(2);
+  EXPECT_EQ(h.events("popupClose").size(), 1u);
+  EXPECT_EQ(h.events("popupOpen").size(), 1u);
+  EXPECT_FALSE(scene.state().game.state.adIsClicked);
+}
+
 }  // namespace
