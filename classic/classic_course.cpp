@@ -1,5 +1,7 @@
 #include "classic/classic_course.h"
 
+#include "flight/sensor.h"
+
 #include <cmath>
 #include <utility>
 
@@ -79,14 +81,6 @@ EdgePlacement edgePlacement(int sizeClass) {
     case 4: return {8, 2};
     default: return {10, 3};
   }
-}
-
-RectPtr makeSensor(ClassicState& state, double left, double top, double w, double h, int id) {
-  RectPtr sensor = state.engine.display().newRect(left, top, w, h);
-  sensor->isVisible = false;
-  sensor->id = id;
-  state.engine.physics().addBody(sensor, engine::BodyType::staticBody, {.isSensor = true});
-  return sensor;
 }
 
 ImagePtr makeCentred(ClassicState& state, const char* file, double x, double y) {
@@ -220,17 +214,17 @@ void makeRingPool(ClassicState& state) {
         half->dirUp = up;
       }
     }
-    ring.gate = makeSensor(state, ring.front->x, ring.front->y, gateWidth, ring.front->height() - gateShorterBy,
-                           setUp.gateId);
+    ring.gate = flight::makeSensor(state.engine, ring.front->x, ring.front->y, gateWidth,
+                                   ring.front->height() - gateShorterBy, setUp.gateId);
     ring.gate->isHit = false;
     state.looseObjects.push_back(ring.gate);
   }
   const engine::Image& lastFront = *course.ringPool.back().front;
-  course.goalSensor = makeSensor(state, lastFront.x + 100, -800, 20, 2000, ids::goal);
+  course.goalSensor = flight::makeSensor(state.engine, lastFront.x + 100, -800, 20, 2000, ids::goal);
   for (PoolRing& ring : course.ringPool) {
-    ring.topEdge = makeSensor(state, -100, -100, edgeSize, edgeSize, ids::ringEdge);
+    ring.topEdge = flight::makeSensor(state.engine, -100, -100, edgeSize, edgeSize, ids::ringEdge);
     ring.topEdge->size = sizeClassOfWidth(ring.front->width());
-    ring.bottomEdge = makeSensor(state, -100, -100, edgeSize, edgeSize, ids::ringEdge);
+    ring.bottomEdge = flight::makeSensor(state.engine, -100, -100, edgeSize, edgeSize, ids::ringEdge);
   }
 }
 

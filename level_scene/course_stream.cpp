@@ -1,5 +1,6 @@
 #include "level_scene/course_stream.h"
 
+#include "flight/sensor.h"
 #include "level_scene/ring_geometry.h"
 
 #include <string>
@@ -36,22 +37,15 @@ void setMoving(engine::DisplayObject& half, int kind) {
   half.dirUp = kind == courses::movingRingFrontUp || kind == courses::movingRingBackUp;
 }
 
-RectPtr makeSensor(LevelState& state, double left, double top, double w, double h, int id) {
-  RectPtr sensor = state.engine.display().newRect(left, top, w, h);
-  sensor->isVisible = false;
-  sensor->id = id;
-  state.engine.physics().addBody(sensor, engine::BodyType::staticBody, {.isSensor = true});
-  return sensor;
-}
-
 // The two ring edges and the gate at the left edge of a ring's front half.
 void makeRingSensors(LevelState& state, int index, const courses::CourseRow& row, double height) {
   StreamState& stream = state.stream;
-  stream.topEdgeSensors[index] = makeSensor(state, row.x, row.y, ringEdgeSize, ringEdgeSize, ids::ringEdge);
+  engine::Engine& engine = state.engine;
+  stream.topEdgeSensors[index] = flight::makeSensor(engine, row.x, row.y, ringEdgeSize, ringEdgeSize, ids::ringEdge);
   stream.bottomEdgeSensors[index] =
-      makeSensor(state, row.x, row.y + height - ringEdgeSize, ringEdgeSize, ringEdgeSize, ids::ringEdge);
-  RectPtr gate = makeSensor(state, row.x, row.y + gateTopInset, gateWidth, height - gateTopInset - gateBottomInset,
-                            ids::gateOffset + index);
+      flight::makeSensor(engine, row.x, row.y + height - ringEdgeSize, ringEdgeSize, ringEdgeSize, ids::ringEdge);
+  RectPtr gate = flight::makeSensor(engine, row.x, row.y + gateTopInset, gateWidth,
+                                    height - gateTopInset - gateBottomInset, ids::gateOffset + index);
   gate->isHit = false;
   stream.gateSensors[index] = gate;
 }

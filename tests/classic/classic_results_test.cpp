@@ -1,18 +1,9 @@
 #include "classic_fixture.h"
 
+#include "front_end/front_end_fixture.h"
 #include "front_end/settings_keys.h"
 
 namespace {
-
-// An empty scene to leave to, so that what stays after the classic scene is its own.
-class EmptyScene : public engine::Scene {
- public:
-  explicit EmptyScene(engine::Engine& e) : engine_(e) {}
-  engine::GroupPtr newScene() override { return engine_.display().newGroup(); }
-
- private:
-  engine::Engine& engine_;
-};
 
 class ClassicResultsTest : public ClassicTest {
  protected:
@@ -29,9 +20,8 @@ class ClassicResultsTest : public ClassicTest {
     s.gameOver(false);
     ASSERT_TRUE(h.runUntilEvent("results", 28));
   }
-  void replaceScene(const std::string& name) {
-    h.engine().scenes().registerScene(name, [](engine::Engine& e) { return std::make_unique<EmptyScene>(e); });
-  }
+  // An empty scene to leave to, so that what stays after the classic scene is its own.
+  void replaceScene(const std::string& name) { front_end_test::addStandIn(h, name); }
   void tapReplay() { h.tap(129, 110); }
   void tapMenu() { h.tap(129, 185); }
 };
