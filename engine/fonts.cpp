@@ -45,14 +45,17 @@ std::string Fonts::pathFor(const std::string& name) {
   return path;
 }
 
-TTF_Font* Fonts::font(const std::string& name, int size) {
-  const auto key = std::make_pair(name, size);
+TTF_Font* Fonts::font(const std::string& name, int size) { return outlinedFont(name, size, 0); }
+
+TTF_Font* Fonts::outlinedFont(const std::string& name, int size, int outlinePixels) {
+  const auto key = std::make_tuple(name, size, outlinePixels);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
   TTF_Font* opened = nullptr;
   if (ready_) {
     const std::string path = pathFor(name);
     if (!path.empty()) opened = TTF_OpenFont(path.c_str(), size);
     if (!path.empty() && !opened) std::fprintf(stderr, "wendrill: cannot open font %s\n", path.c_str());
+    if (opened && outlinePixels > 0) TTF_SetFontOutline(opened, outlinePixels);
   }
   fonts_[key] = opened;
   return opened;

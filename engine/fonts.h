@@ -4,7 +4,7 @@
 
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -21,6 +21,9 @@ class Fonts {
 
   // Null when no font can be found; text then measures by estimate and is not drawn.
   TTF_Font* font(const std::string& name, int size);
+  // The same font drawing the outlines of its letters, widened by
+  // `outlinePixels`; an instance of its own, so that neither loses its glyph cache.
+  TTF_Font* outlinedFont(const std::string& name, int size, int outlinePixels);
   Point measure(const std::string& name, int size, const std::string& text);
 
  private:
@@ -28,7 +31,7 @@ class Fonts {
 
   bool ready_ = false;
   std::map<std::string, std::string> paths_;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;  // by name, size and outline
 };
 
 }  // namespace engine

@@ -68,9 +68,8 @@ TextTextures::Entry& TextTextures::entry(Fonts& fonts, std::uint64_t key, const 
     const int rimPixels = std::max(1, int(std::lround(outputScale)));
     const bool light = luminance(style.color) > 0.3;
     const SDL_Color rimColor = light ? SDL_Color{24, 32, 56, 255} : SDL_Color{255, 255, 255, 255};
-    TTF_SetFontOutline(ttf, rimPixels);
-    SDL_Surface* rim = TTF_RenderUTF8_Blended(ttf, text.c_str(), rimColor);
-    TTF_SetFontOutline(ttf, 0);
+    TTF_Font* outlined = fonts.outlinedFont(style.font, drawnSize, rimPixels);
+    SDL_Surface* rim = outlined ? TTF_RenderUTF8_Blended(outlined, text.c_str(), rimColor) : nullptr;
     if (rim) {
       SDL_Rect at{rimPixels, rimPixels, surface->w, surface->h};
       SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
