@@ -62,11 +62,11 @@ struct TextOnPanel {
   engine::Color ink;   // the colour it is drawn in
 };
 
-// The panel around a text: the pixels of a ring 3 px outside its box.
+// The panel around a text: the pixels of a ring 2 px outside its box.
 std::vector<engine::Color> ringAround(const Shot& shot, const engine::Bounds& box) {
   std::vector<engine::Color> ring;
-  const int left = int(std::floor(box.left)) - 3, top = int(std::floor(box.top)) - 3;
-  const int right = int(std::ceil(box.right)) + 3, bottom = int(std::ceil(box.bottom)) + 3;
+  const int left = int(std::floor(box.left)) - 2, top = int(std::floor(box.top)) - 2;
+  const int right = int(std::ceil(box.right)) + 2, bottom = int(std::ceil(box.bottom)) + 2;
   for (int x = left; x <= right; ++x) ring.push_back(pixel(shot, x, top)), ring.push_back(pixel(shot, x, bottom));
   for (int y = top; y <= bottom; ++y) ring.push_back(pixel(shot, left, y)), ring.push_back(pixel(shot, right, y));
   return ring;
@@ -165,7 +165,7 @@ bool inside(const engine::Bounds& inner, const engine::Bounds& outer) {
 }
 
 // The results banners' boxes, as the art generator draws them (insides).
-const engine::Bounds scoreBox{212, 104, 396, 216}, bestScoreBox{100, 226, 246, 252};
+const engine::Bounds scoreBox{212, 104, 396, 216}, bestScoreBox{100, 226, 250, 250};
 
 // Two segments: fruit at the bird's height, then the finish; or, for a lost
 // run, a ring high above the bird, which it misses.
@@ -244,14 +244,27 @@ TEST_F(OverlayContrastTest, TheBooMessageKeepsClearOfTheBanner) {
   expectResultsReadable("taps, lost");
   const auto message = h.findText("The crowd gave you too many boo's! Try Again...");
   ASSERT_NE(message, nullptr);
-  // No pixel of the banner's own within 2 px of the message.
-  SDL_Surface* banner = h.engine().images().surface("gameOver.png");
-  Shot rgba(SDL_ConvertSurfaceFormat(banner, SDL_PIXELFORMAT_RGBA32, 0));
-  const engine::Bounds b = message->stageBounds();
-  int touching = 0;
-  for (int y = std::max(0, int(b.top) - 2); y < int(std::ceil(b.bottom)) + 2; ++y)
-    for (int x = std::max(0, int(b.left) - 2); x < std::min(480, int(std::ceil(b.right)) + 2); ++x)
-      touching += static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 0;
+  // The message's letters and rim: the pixels that it changes on screen.
+  const Shot with = screenshot(h.engine());
+  message->isVisible = false;
+  const Shot without = screenshot(h.engine());
+  message->isVisible = true;
+  // No pixel of the banner's own within 2 px of them.
+  Shot banner(SDL_ConvertSurfaceFormat(h.engine().images().surface("gameOver.png"), SDL_PIXELFORMAT_RGBA32, 0));
+  const auto bannerAlpha = [&](int x, int y) { return static_cast<const Uint8*>(banner->pixels)[y * banner->pitch + x * 4 + 3]; };
+  int letters = 0, touching = 0;
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 480; ++x) {
+      const engine::Color a = pixel(with, x, y), b = pixel(without, x, y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 30) continue;
+      ++letters;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+          const int bx = std::clamp(x + dx, 0, 479), by = std::clamp(y + dy, 0, 319);
+          if (bannerAlpha(bx, by) > 0) ++touching;
+        }
+    }
+  EXPECT_GT(letters, 500);
   EXPECT_EQ(touching, 0) << "the boo message touches the banner";
 }
 

@@ -358,6 +358,16 @@ void darkPanel(cairo_t* cr, double x, double y, double w, double h, double r) {
   outline(cr, 1.2, darker(hex(0x29B6F6), 0.5));
 }
 
+// A dark, opaque pill for one line of light text.
+void darkPill(cairo_t* cr, double x, double y, double w, double h) {
+  roundRect(cr, x + 1, y + 2, w, h, h / 2);
+  set(cr, Col{0, 0, 0, 0.3});
+  cairo_fill(cr);
+  roundRect(cr, x, y, w, h, h / 2);
+  fillVertical(cr, y, y + h, hex(0x1A2D6B), hex(0x101D4A));
+  outline(cr, 1.6);
+}
+
 void paintBanner(cairo_t* cr, int w, int h, bool won) {
   (void)w;
   (void)h;
@@ -374,13 +384,15 @@ void paintBanner(cairo_t* cr, int w, int h, bool won) {
     }
   }
   // The score box behind the score texts (x 225 to 390, y 110 to 216; the
-  // help button, x 390 to 430 and y 180 to 220, sits on its lower right corner) and the Best Score box behind
-  // the line at (106, 230): opaque, so the texts read whatever lies beneath.
+  // help button, x 390 to 430 and y 180 to 220, sits on its lower right
+  // corner) and the Best Score pill behind the line at (106, 230), or (110,
+  // 230) in classic mode, which ends above the classic boo message at y 250:
+  // opaque, so the texts read whatever lies beneath.
   darkPanel(cr, 208, 100, 192, 120, 14);
-  darkPanel(cr, 96, 222, 154, 34, 10);
+  darkPill(cr, 96, 224, 156, 27);
   if (!won) {
     // A sad little bird at the bottom.
-    bird(cr, 430, 290, 0.9, BirdPose::Folded, false, true);
+    bird(cr, 440, 300, 0.85, BirdPose::Folded, false, true);  // below the classic boo message
   } else {
     bird(cr, 430, 286, 0.9, BirdPose::WingsUp, true);
     Rng rng(99);
