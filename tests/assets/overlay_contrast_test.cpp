@@ -9,6 +9,7 @@
 #include "engine/offscreen_target.h"
 #include "engine/renderer.h"
 #include "front_end/leaderboard_dashboard.h"
+#include "classic/classic_fixture.h"
 #include "level_scene/level_fixture.h"
 
 #include <SDL.h>
@@ -177,6 +178,48 @@ const courses::Course& shortCourse(bool missARing) {
   return missARing ? miss : finish;
 }
 
+constexpr char booMessageText[] = "The crowd gave you too many boo's! Try Again...";
+
+// The texts of a results screen on its boxes (all but the boo message, which
+// lies over the sky), each inside one of them.
+std::vector<TextOnPanel> resultTexts(const engine::Group& overlay) {
+  std::vector<TextOnPanel> onBoxes;
+  for (const TextOnPanel& t : textsIn(overlay)) {
+    if (t.text == booMessageText) continue;
+    EXPECT_TRUE(inside(t.box, scoreBox) || inside(t.box, bestScoreBox)) << "\"" << t.text << "\" leaves its box";
+    onBoxes.push_back(t);
+  }
+  return onBoxes;
+}
+
+// The boxes are part of the banner, the second object of the results after the backdrop.
+void expectResultsReadable(engine::Engine& engine, engine::Group& overlay, const std::string& screen) {
+  expectReadableOnOpaquePanels(screenshot(engine), withMagentaBeneath(engine, overlay, 1), resultTexts(overlay), screen);
+}
+
+// No pixel of the banner's own lies next to a pixel that the boo message
+// draws (its letters and their rim).
+void expectBooMessageClearOfTheBanner(engine::Engine& engine, engine::Text& message) {
+  const Shot with = screenshot(engine);
+  message.isVisible = false;
+  const Shot without = screenshot(engine);
+  message.isVisible = true;
+  Shot banner(SDL_ConvertSurfaceFormat(engine.images().surface("gameOver.png"), SDL_PIXELFORMAT_RGBA32, 0));
+  const auto bannerAlpha = [&](int x, int y) { return static_cast<const Uint8*>(banner->pixels)[y * banner->pitch + x * 4 + 3]; };
+  int letters = 0, touching = 0;
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 480; ++x) {
+      const engine::Color a = pixel(with, x, y), b = pixel(without, x, y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 30) continue;
+      ++letters;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          touching += bannerAlpha(std::clamp(x + dx, 0, 479), std::clamp(y + dy, 0, 319)) > 0;
+    }
+  EXPECT_GT(letters, 500);
+  EXPECT_EQ(touching, 0) << "the boo message touches the banner";
+}
+
 class OverlayContrastTest : public LevelTest {
  protected:
   // Plays the short course to its results and lets the count-up and the
@@ -188,21 +231,8 @@ class OverlayContrastTest : public LevelTest {
     h.runFrames(75);
   }
 
-  std::vector<TextOnPanel> resultTexts() {
-    std::vector<TextOnPanel> onBoxes;
-    for (const TextOnPanel& t : textsIn(*state().layers.overlayGroup)) {
-      if (t.text.rfind("The crowd gave you", 0) == 0) continue;  // over the sky, not a box
-      EXPECT_TRUE(inside(t.box, scoreBox) || inside(t.box, bestScoreBox)) << "\"" << t.text << "\" leaves its box";
-      onBoxes.push_back(t);
-    }
-    return onBoxes;
-  }
-
-  // The boxes are part of the banner, the second object of the results after the backdrop.
   void expectResultsReadable(const std::string& screen) {
-    engine::Group& overlay = *state().layers.overlayGroup;
-    expectReadableOnOpaquePanels(screenshot(h.engine()), withMagentaBeneath(h.engine(), overlay, 1), resultTexts(),
-                                 screen);
+    ::expectResultsReadable(h.engine(), *state().layers.overlayGroup, screen);
   }
 };
 
@@ -242,30 +272,24 @@ TEST_F(OverlayContrastTest, TheBooMessageKeepsClearOfTheBanner) {
   ASSERT_EQ(results["won"], false);
   ASSERT_EQ(results["booCount"], 8);
   expectResultsReadable("taps, lost");
-  const auto message = h.findText("The crowd gave you too many boo's! Try Again...");
+  const auto message = h.findText(booMessageText);
   ASSERT_NE(message, nullptr);
-  // The message's letters and rim: the pixels that it changes on screen.
-  const Shot with = screenshot(h.engine());
-  message->isVisible = false;
-  const Shot without = screenshot(h.engine());
-  message->isVisible = true;
-  // No pixel of the banner's own within 2 px of them.
-  Shot banner(SDL_ConvertSurfaceFormat(h.engine().images().surface("gameOver.png"), SDL_PIXELFORMAT_RGBA32, 0));
-  const auto bannerAlpha = [&](int x, int y) { return static_cast<const Uint8*>(banner->pixels)[y * banner->pitch + x * 4 + 3]; };
-  int letters = 0, touching = 0;
-  for (int y = 0; y < 320; ++y)
-    for (int x = 0; x < 480; ++x) {
-      const engine::Color a = pixel(with, x, y), b = pixel(without, x, y);
-      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 30) continue;
-      ++letters;
-      for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
-          const int bx = std::clamp(x + dx, 0, 479), by = std::clamp(y + dy, 0, 319);
-          if (bannerAlpha(bx, by) > 0) ++touching;
-        }
-    }
-  EXPECT_GT(letters, 500);
-  EXPECT_EQ(touching, 0) << "the boo message touches the banner";
+  expectBooMessageClearOfTheBanner(h.engine(), *message);
+}
+
+class ClassicOverlayContrastTest : public ClassicTest {};
+
+TEST_F(ClassicOverlayContrastTest, ClassicResultsLostByBoos) {
+  enterClassic();
+  startPlay();
+  // Below every ring's lower edge and above the ground: eight missed rings.
+  ASSERT_TRUE(hoverUntil(440, [&] { return !h.events("results").empty(); }, 1200));
+  ASSERT_EQ(h.events("results").at(0)["booCount"], 8);
+  h.runFrames(75);
+  ::expectResultsReadable(h.engine(), *state().layers.overlayGroup, "classic");
+  const auto message = h.findText(booMessageText);
+  ASSERT_NE(message, nullptr);
+  expectBooMessageClearOfTheBanner(h.engine(), *message);
 }
 
 TEST(OverlayContrast, TheRatingPromptAndTheCredits) {

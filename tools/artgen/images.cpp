@@ -358,9 +358,10 @@ void darkPanel(cairo_t* cr, double x, double y, double w, double h, double r) {
   outline(cr, 1.2, darker(hex(0x29B6F6), 0.5));
 }
 
-// A dark, opaque pill for one line of light text.
+// A dark, opaque pill for one line of light text; its shadow falls to the
+// right only, so nothing of it reaches below the pill.
 void darkPill(cairo_t* cr, double x, double y, double w, double h) {
-  roundRect(cr, x + 1, y + 2, w, h, h / 2);
+  roundRect(cr, x + 2, y, w, h, h / 2);
   set(cr, Col{0, 0, 0, 0.3});
   cairo_fill(cr);
   roundRect(cr, x, y, w, h, h / 2);
