@@ -41,6 +41,6 @@ void BM_AutopilotFrame(benchmark::State& bench) {
   bench.counters["game_us"] = wholeUs - pilotUs;
   bench.counters["frame_per_game"] = wholeUs / (wholeUs - pilotUs);
 }
-BENCHMARK(BM_AutopilotFrame)->Arg(1)->Arg(4)->Arg(7)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutopilotFrame)->Arg(1)->Arg(4)->Arg(7)->Arg(8)->Arg(9)->Arg(10)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -58,7 +58,7 @@ class Autopilot {
     speed_ = feel_.startScrollSpeed;
     startPressed_ = holding_ = damped_ = false;
     lastBirdY_.reset();
-    lastRingLeft_.clear();
+    lastSeenLeft_.clear();
     lastRingTop_.clear();
     touchedBoosts_.clear();
     speedChanges_.clear();
@@ -100,17 +100,19 @@ class Autopilot {
     if (planner_.changeNow(bird_, {y, velocity, holding_, damped_}, forecast_)) press(!holding_);
   }
 
-  // The scroll speed as seen from how far the rings moved since the last frame.
+  // The scroll speed as seen from how far the things of the course moved
+  // since the last frame.
   void measureSpeed(const PlayerView& view) {
-    std::optional<double> seenSpeed;
-    for (const RingSighting& ring : view.rings)
-      if (auto before = lastRingLeft_.find(ring.index); before != lastRingLeft_.end()) {
-        seenSpeed = before->second - ring.topEdge.left;
+    std::map<int, double> seen;
+    for (const RingSighting& ring : view.rings) seen[ring.index] = ring.topEdge.left;
+    for (const BoostSighting& boost : view.boosts) seen[boost.index] = boost.picture.left;
+    for (const CannonSighting& cannon : view.cannons) seen[cannon.index] = cannon.picture.left;
+    for (const auto& [index, left] : seen)
+      if (const auto before = lastSeenLeft_.find(index); before != lastSeenLeft_.end()) {
+        if (before->second > left) speed_ = before->second - left;
         break;
       }
-    if (seenSpeed && *seenSpeed > 0) speed_ = *seenSpeed;
-    lastRingLeft_.clear();
-    for (const RingSighting& ring : view.rings) lastRingLeft_[ring.index] = ring.topEdge.left;
+    lastSeenLeft_ = std::move(seen);
   }
 
   // Notes when the bird flies into a boost, to know when its extra speed
@@ -170,7 +172,7 @@ class Autopilot {
   bool damped_ = false;
   double speed_ = 0;
   std::optional<double> lastBirdY_;
-  std::map<int, double> lastRingLeft_, lastRingTop_;
+  std::map<int, double> lastSeenLeft_, lastRingTop_;  // by object index
   std::set<int> touchedBoosts_;
   std::vector<std::pair<long, double>> speedChanges_;  // by frame: a boost's extra speed, or 0 for its end
   std::vector<SpeedChange> changesAhead_;

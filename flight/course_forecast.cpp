@@ -22,8 +22,7 @@ void CourseForecast::build(const Inputs& in) {
   // The vertical track of every ring, the same in every outlook.
   const FlightFeel& feel = in.feel;
   ringRise_.resize(in.rings.size());
-  ringNumbers_.assign(in.rings.size(), -1);
-  ringCount_ = 0;
+  solidsFrom_ = int(std::min(in.rings.size(), maxNumbered));
   cruiseY_ = engine::Display::contentHeight / 2;
   double nearest = 1e9;
   for (std::size_t r = 0; r < in.rings.size(); ++r) {
@@ -72,6 +71,7 @@ void CourseForecast::build(const Inputs& in) {
     // An outlook that flies into the nearest boost is entered on that frame.
     const int from = std::max(o.firstBoostAt, 1);
     meetRings(in, o, from);
+    meetSolids(in, o, from);
     meetFruit(in, from);
     meetBoosts(in, o, from);
     flatten(o);
@@ -135,15 +135,13 @@ void CourseForecast::meetRings(const Inputs& in, Outlook& o, int from) {
       const double dy = ringRise_[r][std::size_t(gateFrame)];
       addBeyond(o, {gateFrame, ring.topEdge.bottom + dy + safe, ring.bottomEdge.top + dy - safe, 1});
     }
-    if (first > horizon_) continue;
+    if (first > horizon_ || int(r) >= solidsFrom_) continue;
     anyRing = true;
-    if (ringNumbers_[r] < 0 && std::size_t(ringCount_) < maxNumbered) ringNumbers_[r] = ringCount_++;
-    const int number = ringNumbers_[r];
-    if (number < 0) continue;
+    const int number = int(r);
     const bool whole = last < horizon_;
     if (whole) o.fullyAhead |= std::uint64_t(1) << number;
     const int end = std::min(last, horizon_);
-    o.lastRingFrame = std::max(o.lastRingFrame, end);
+    o.lastFrameAtBird = std::max(o.lastFrameAtBird, end);
     for (int frame = std::max(first, from); frame <= end; ++frame) {
       const double dx = -scrolled_[std::size_t(frame)], dy = ringRise_[r][std::size_t(frame)];
       meetBox(frame, Encounter::Kind::crash, number, safe, shifted(ring.topEdge, dx, dy));
@@ -164,6 +162,51 @@ void CourseForecast::meetRings(const Inputs& in, Outlook& o, int from) {
     const double screen = engine::Display::contentHeight;
     o.beyond[o.beyondCount++] = {next, screen / 4, screen * 3 / 4, nextRingWeight};
   }
+}
+
+// Cannons, and the balls they hold or have fired, on the frames they are at the bird.
+void CourseForecast::meetSolids(const Inputs& in, Outlook& o, int from) {
+  const double safe = in.bird.safeRadius, ballReach = safe + in.feel.ballRadius;
+  int hazard = solidsFrom_;
+  const auto framesAt = [&](double left, double right, int& first, int& last) {
+    first = std::max(firstFrameAt(left - x_, 1), from);
+    last = std::min(firstFrameAt(right - x_ - 1e-9, first) - 1, horizon_);
+  };
+  int first = 0, last = 0;
+  for (const CannonSighting& cannon : in.view.cannons) {
+    if (hazard >= int(maxNumbered)) return;
+    const Box& p = cannon.picture;
+    framesAt(p.left - safe, p.right + safe, first, last);
+    for (int frame = first; frame <= last; ++frame) {
+      meetBox(frame, Encounter::Kind::solid, hazard, safe, shifted(p, -scrolled_[std::size_t(frame)], 0));
+      o.lastFrameAtBird = std::max(o.lastFrameAtBird, frame);
+    }
+    ++hazard;
+    if (!cannon.loaded || hazard >= int(maxNumbered)) continue;
+    // It fires on the first frame its ball is scrolled past the firing line, and flies from the next.
+    const int fires = firstFrameAt(cannon.ballX - in.feel.firingLine, 1);
+    const double step = cannon.hanging ? in.feel.ballSpeed : -in.feel.ballSpeed;
+    framesAt(cannon.ballX - ballReach, cannon.ballX + ballReach, first, last);
+    for (int frame = first; frame <= last; ++frame)
+      meetBall(o, frame, hazard, ballReach, cannon.ballX, cannon.ballY + step * std::max(0, frame - fires));
+    ++hazard;
+  }
+  for (const BallSighting& ball : in.view.balls) {
+    if (hazard >= int(maxNumbered)) return;
+    const double step = ball.rising ? -in.feel.ballSpeed : in.feel.ballSpeed;
+    framesAt(ball.x - ballReach, ball.x + ballReach, first, last);
+    for (int frame = first; frame <= last; ++frame) meetBall(o, frame, hazard, ballReach, ball.x, ball.y + step * frame);
+    ++hazard;
+  }
+}
+
+// A crash when the bird's centre comes within `radius` of a ball's, at (x, y) before the scroll.
+void CourseForecast::meetBall(Outlook& o, int frame, int hazard, double radius, double x, double y) {
+  const double dx = x_ - (x - scrolled_[std::size_t(frame)]);
+  if (std::abs(dx) >= radius) return;
+  const double reach = std::sqrt(radius * radius - dx * dx);
+  byFrame_[std::size_t(frame)].push_back({Encounter::Kind::solid, false, std::uint16_t(hazard), y - reach, y + reach, 0});
+  o.lastFrameAtBird = std::max(o.lastFrameAtBird, frame);
 }
 
 void CourseForecast::addBeyond(Outlook& o, const RingBeyond& ring) {

@@ -14,7 +14,10 @@ namespace flight {
 // the bird's centre (strictly between `low` and `high`) that meets it.
 struct Encounter {
   enum class Kind : std::uint8_t {
-    crash,  // a ring edge or a solid thing: `index` is its hazard number
+    crash,  // a ring edge: `index` is its hazard number
+    // A solid thing: the physics engine finds a contact with it anywhere on
+    // the bird's way through the frame.
+    solid,
     gate,   // a ring's gate: `index` is its ring number, `middle` the ring's middle
     judge,  // a ring's last frame at the bird: `low` and `high` are its gate's top and bottom
     fruit,
@@ -104,8 +107,8 @@ class CourseForecast {
     const Outlook& o = outlooks_[std::size_t(outlook)];
     return {o.beyond.data(), o.beyondCount};
   }
-  // The last frame of the look-ahead on which a ring is at the bird, 0 for none.
-  int lastRingFrame(int outlook) const { return outlooks_[std::size_t(outlook)].lastRingFrame; }
+  // The last frame of the look-ahead on which a ring or a solid thing is at the bird, 0 for none.
+  int lastFrameAtBird(int outlook) const { return outlooks_[std::size_t(outlook)].lastFrameAtBird; }
   // With no ring at the bird anywhere in the look-ahead, plans drift toward this height.
   bool drifts(int outlook) const { return outlooks_[std::size_t(outlook)].drifts; }
   double cruiseY() const { return cruiseY_; }
@@ -118,13 +121,15 @@ class CourseForecast {
     std::size_t firstRow = 0;
     std::uint64_t fullyAhead = 0;
     bool drifts = false;
-    int lastRingFrame = 0;
+    int lastFrameAtBird = 0;
     std::array<RingBeyond, maxBeyond + 1> beyond{};  // nearest first, then the one a player expects
     std::size_t beyondCount = 0;
   };
   void scrollAhead(const Inputs& in, const Outlook& o);
   int firstFrameAt(double distance, int from) const;
   void meetRings(const Inputs& in, Outlook& o, int from);
+  void meetSolids(const Inputs& in, Outlook& o, int from);
+  void meetBall(Outlook& o, int frame, int hazard, double radius, double x, double y);
   void meetFruit(const Inputs& in, int from);
   void meetBoosts(const Inputs& in, const Outlook& o, int from);
   void addBeyond(Outlook& o, const RingBeyond& ring);
@@ -150,8 +155,7 @@ class CourseForecast {
   std::vector<double> scrolled_;
   std::vector<SpeedChange> changes_;
   std::vector<std::vector<double>> ringRise_;  // by ring sighting, frame: how far it has moved down
-  std::vector<int> ringNumbers_;              // by ring sighting, -1 for none yet
-  int ringCount_ = 0;
+  int solidsFrom_ = 0;  // the hazard number of the first solid thing
 };
 
 }  // namespace flight

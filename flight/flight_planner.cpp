@@ -77,10 +77,10 @@ bool FlightPlanner::changeNow(const BirdModel& bird, const PlanStart& start, con
 }
 
 // A plan is judged up to the last frame of the look-ahead on which a ring
-// is at the bird, and at least a few frames: after that, what the bird can
-// still reach counts, not the finger the plan would hold.
+// or a solid thing is at the bird, and at least a few frames: after that,
+// what the bird can still reach counts, not the finger the plan would hold.
 int FlightPlanner::leafFrame(unsigned outlook) const {
-  return std::min(forecast_->horizon(), std::max(shortestPlan, forecast_->lastRingFrame(int(outlook))));
+  return std::min(forecast_->horizon(), std::max(shortestPlan, forecast_->lastFrameAtBird(int(outlook))));
 }
 
 // Flies on from the state after `fromFrame` frames at this depth, with the
@@ -127,11 +127,14 @@ FlightPlanner::Node FlightPlanner::changed(const Node& node, bool lift) const {
   return c;
 }
 
-// One frame of a plan: what the bird meets, then its step. The physics
-// engine finds this frame's contacts before it moves the bird, so with the
-// bird where the last frame left it and the course scrolled on.
+// One frame of a plan: the bird's step and what it meets. The physics
+// engine finds this frame's contacts with sensors before it moves the bird,
+// so with the bird where the last frame left it and the course scrolled on,
+// and those with solid things anywhere on the bird's way.
 void FlightPlanner::advance(Node& node, int frame, bool lift) const {
   const double y = node.y;
+  bird_->step(node.y, node.velocity, lift, node.damped);
+  const double wayTop = std::min(y, node.y), wayBottom = std::max(y, node.y);
   double added = 0;
   unsigned outlook = node.outlook;
   for (const Encounter& e : forecast_->at(int(node.outlook), frame)) {
@@ -140,7 +143,8 @@ void FlightPlanner::advance(Node& node, int frame, bool lift) const {
     const bool meets = y > e.low && y < e.high;
     switch (e.kind) {
       case Encounter::Kind::crash:
-        if (meets && !(node.crashed & b)) {
+      case Encounter::Kind::solid:
+        if ((e.kind == Encounter::Kind::crash ? meets : wayBottom > e.low && wayTop < e.high) && !(node.crashed & b)) {
           node.crashed |= b;
           added += costs_.crash;
         }
@@ -171,7 +175,6 @@ void FlightPlanner::advance(Node& node, int frame, bool lift) const {
     }
   }
   node.outlook = outlook;
-  bird_->step(node.y, node.velocity, lift, node.damped);
   if (y > engine::Display::contentHeight - bird_->radius || y < bird_->radius) added += costs_.nearEdge;
   if (forecast_->drifts(int(outlook))) added += costs_.drift * std::abs(y - forecast_->cruiseY());
   node.cost += added;

@@ -19,7 +19,7 @@ struct PlanCosts {
   double drift = 0.02;      // a pixel off the next ring's middle, each frame, with no ring in reach
   double nearEdge = 5;      // each frame near the top or the bottom of the screen
   double fruit = 20;        // taken off for each fruit eaten
-  double boost = 10;        // taken off for each speed boost taken: a faster flight takes fewer taps
+  double boost = 15;        // taken off for each speed boost taken: a faster flight takes fewer taps
   double waitBias = 0.5;    // a change now must beat waiting by this much, unless waiting changes soon too
   double reachSlack = 30;   // pixels of a ring beyond the look-ahead that the bird should still reach
 };

@@ -30,16 +30,19 @@ struct BoostSighting {
 };
 // A cannon's ball waits inside it, unseen but solid, where a player learns it
 // sits from the cannon's picture, and flies straight up (a standing cannon)
-// or down (a hanging one) once fired.
+// or down (a hanging one) once fired. A cannon is solid all over its picture.
 struct CannonSighting {
   int index;
   Box picture;
   bool hanging;
-  double ballX, ballY;  // where its waiting ball sits, until fired
+  bool loaded;          // its ball has not been fired yet
+  double ballX, ballY;  // where its waiting ball's centre sits
 };
+// A ball in flight, by its centre.
 struct BallSighting {
-  int cannon;  // the index of the cannon that fired it
+  int index;
   double x, y;
+  bool rising;
 };
 struct PlayerView {
   bool waitingForStart = false;
@@ -77,8 +80,8 @@ struct FlightFeel {
   double movingRingStep, movingRingTop, movingRingTurnUp;
   double fruitReachX, fruitReachY;  // how near the bird's centre a fruit's must come to be eaten
   double ballRadius;
-  double firingLine;  // a waiting ball fires once its x is less than this
-  double ballSpeed;   // pixels a frame, up or down
+  double firingLine;  // a waiting ball fires once its centre's x is less than this
+  double ballSpeed;   // pixels a frame, up or down, from the frame after it fires
 };
 
 // A scene that a player flies: what is on the screen and how it flies.

@@ -2,13 +2,16 @@
 #include "level_scene/level_scene.h"
 #include "level_scene/ring_geometry.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace level_scene {
 
 namespace {
 
 // A course level's flight as a player learns it by feel: the bird's size
 // and weight, gravity, the flap and the glide, the ground and the sky, the
-// boosts and how moving rings swing.
+// boosts, how moving rings swing and how cannon balls fly.
 constexpr flight::FlightFeel levelFeel{
     .birdX = birdX,
     .birdRadius = 15,
@@ -26,7 +29,14 @@ constexpr flight::FlightFeel levelFeel{
     .movingRingTurnUp = movingRingTurnDown,
     .fruitReachX = 8,
     .fruitReachY = 18,
+    .ballRadius = 11,
+    .firingLine = 340,
+    .ballSpeed = 3,
 };
+
+// A waiting ball sits this far above a standing cannon's picture, and below
+// a hanging one's.
+constexpr double ballAboveStandingCannon = 7, ballBelowHangingCannon = 9;
 
 flight::Box boxOf(const engine::DisplayObject& object) {
   const double halfW = object.width() / 2, halfH = object.height() / 2;
@@ -43,6 +53,18 @@ flight::RingSighting ringOf(int index, const engine::DisplayObject& front) {
           .gate = {p.left, p.top + gateTopInset, p.left + gateWidth, p.bottom - gateBottomInset}};
 }
 
+// A hanging cannon hangs from the top of the screen; its ball sits at its muzzle.
+flight::CannonSighting cannonOf(int index, const engine::DisplayObject& cannon) {
+  const flight::Box p = boxOf(cannon);
+  const bool hanging = cannon.y < engine::Display::contentHeight / 2;
+  return {.index = index,
+          .picture = p,
+          .hanging = hanging,
+          .loaded = false,
+          .ballX = cannon.x,
+          .ballY = hanging ? p.bottom + ballBelowHangingCannon : p.top - ballAboveStandingCannon};
+}
+
 }  // namespace
 
 flight::PlayerView LevelScene::playerView() const {
@@ -51,14 +73,25 @@ flight::PlayerView LevelScene::playerView() const {
   view.playing = state_.isPlaying;
   view.birdY = state_.playerBird->y;
   const StreamState& stream = state_.stream;
+  std::vector<const engine::DisplayObject*> waitingBalls;
   for (int index = stream.firstLiveObject; index <= stream.objectTotal; ++index) {
     const engine::ObjectPtr& object = stream.courseObjects[index];
-    if (!object || !object->isVisible) continue;
+    if (!object) continue;
+    if (object->id == ids::cannonBall && !object->isVisible) waitingBalls.push_back(object.get());
+    if (!object->isVisible) continue;
     if (stream.gateSensors[index]) view.rings.push_back(ringOf(index, *object));
     else if (object->id >= ids::banana && object->id <= ids::cherries) view.fruit.push_back({object->x, object->y});
     else if (object->id >= ids::speedUp1 && object->id <= ids::speedUp3)
       view.boosts.push_back({index, object->id - ids::speedUp1 + 1, boxOf(*object)});
+    else if (object->id == ids::cannon) view.cannons.push_back(cannonOf(index, *object));
+    else if (object->id == ids::cannonBall) view.balls.push_back({index, object->x, object->y, object->dirUp});
   }
+  // A cannon is loaded until a player has seen it fire its ball.
+  for (flight::CannonSighting& cannon : view.cannons)
+    cannon.loaded = std::any_of(waitingBalls.begin(), waitingBalls.end(), [&](const engine::DisplayObject* ball) {
+      return ball->x >= cannon.picture.left && ball->x <= cannon.picture.right &&
+             (ball->y < engine::Display::contentHeight / 2) == cannon.hanging;
+    });
   return view;
 }
 

@@ -38,9 +38,10 @@ TEST_P(AutopilotLevels, FinishesTheLevelInPointsMode) {
   EXPECT_LE(run.booCount, 6) << "more than two rings missed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AutopilotLevels, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotLevels, ::testing::Range(1, 13));
 
-// Taps mode loses at the first missed ring or crash; the autopilot flies every level clean.
+// Taps mode loses at the first missed ring or crash: the autopilot flies every
+// level clean, the joined ones to their final finish line.
 class AutopilotTapsLevels : public AutopilotTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AutopilotTapsLevels, FinishesTheLevelInTapsModeWithoutAMiss) {
@@ -48,6 +49,6 @@ TEST_P(AutopilotTapsLevels, FinishesTheLevelInTapsModeWithoutAMiss) {
   EXPECT_TRUE(run.won) << "boo count " << run.booCount;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AutopilotTapsLevels, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotTapsLevels, ::testing::Range(1, 13));
 
 }  // namespace
