@@ -1,5 +1,6 @@
 #include "classic/classic_course.h"
 
+#include "flight/player_bird.h"
 #include "flight/sensor.h"
 
 #include <cmath>
@@ -122,8 +123,13 @@ void recycle(ClassicState& state, int number, PoolRing& ring) {
   ring.laps += 1;
 }
 
-void placeSensors(PoolRing& ring) {
-  const RingOutline outline = ringOutline(*ring.front, int(ring.topEdge->size));
+// Only the bird can touch a sensor, so a ring's sensors follow it while it
+// is within reach of the bird and wait where they are elsewhere: moving a
+// body costs the physics engine far more than anything else in a frame.
+constexpr double sensorReach = 100;  // from the bird's x to the front half's
+
+void placeSensors(PoolRing& ring, const RingOutline& outline) {
+  if (std::abs(ring.front->x - flight::birdX) > sensorReach) return;
   for (const auto& [sensor, centre] : {std::pair{ring.topEdge, outline.topEdge}, std::pair{ring.bottomEdge, outline.bottomEdge},
                                        std::pair{ring.gate, outline.gate}}) {
     sensor->x = centre.x;
@@ -256,10 +262,11 @@ void scrollClassic(ClassicState& state, const engine::FrameEvent& event) {
     if (ring.front->isMoving) swing(ring);
     if (ring.front->x + ring.front->width() < 0) recycle(state, number, ring);
   }
-  for (int number = 1; number <= course.activeRings; ++number) placeSensors(course.ringPool[std::size_t(number - 1)]);
   for (int number = 1; number <= course.activeRings; ++number) {
     PoolRing& ring = course.ringPool[std::size_t(number - 1)];
-    if (ring.gate->x < course.missLine && !ring.gate->isHit) countMissedRing(state, ring);
+    const RingOutline outline = ringOutline(*ring.front, int(ring.topEdge->size));
+    placeSensors(ring, outline);
+    if (outline.gate.x < course.missLine && !ring.gate->isHit) countMissedRing(state, ring);
   }
   widenWindow(course, state.run.ringCount);
   scrollFruit(state, dt);

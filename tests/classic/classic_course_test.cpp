@@ -52,7 +52,7 @@ TEST_F(ClassicTest, SetUpWaitsBeyondTheRightEdgeWithPhysicsPaused) {
   EXPECT_EQ(h.engine().display().stage()->children().back(), s.layers.playfieldGroup);
 }
 
-TEST_F(ClassicTest, CourseMovesByFrameTimeAndTheSensorsFollowTheFrontHalf) {
+TEST_F(ClassicTest, CourseMovesByFrameTimeAndTheSensorsFollowTheFrontHalfNearTheBird) {
   h.writeSetting("musicOn.txt", "0");
   enterClassic();
   const double startX = ring(1).front->x, skyX = state().course.skyPair[0]->x;
@@ -66,19 +66,25 @@ TEST_F(ClassicTest, CourseMovesByFrameTimeAndTheSensorsFollowTheFrontHalf) {
   EXPECT_NEAR(state().course.fruitPool[2]->x, fruitX - 0.12 * frames * 1000 / 30, 1e-6);
   EXPECT_DOUBLE_EQ(state().course.skyPair[0]->x, skyX - 0.0625 * (frames + 1));  // by frames, the first pass too
 
-  // Ring 1 is a 25 ring: its edges 13 px left of its middle, 4 px in from
-  // the top and bottom; its gate's top 10 px below the top edge's middle.
-  const classic::PoolRing& r = ring(1);
-  const double halfH = r.front->height() / 2;
-  EXPECT_DOUBLE_EQ(r.topEdge->x, r.front->x - 13);
-  EXPECT_DOUBLE_EQ(r.topEdge->y, r.front->y - halfH + 4);
-  EXPECT_DOUBLE_EQ(r.bottomEdge->y, r.front->y + halfH - 4);
-  EXPECT_DOUBLE_EQ(r.gate->x, r.topEdge->x);
-  EXPECT_DOUBLE_EQ(r.gate->y - r.gate->height() / 2, r.topEdge->y + 10);
-  EXPECT_DOUBLE_EQ(r.gate->height(), r.front->height() - 30);
   // Rings 3 to 6 wait where they were made until the window grows.
   EXPECT_DOUBLE_EQ(ring(3).front->x, 1220);
   EXPECT_DOUBLE_EQ(ring(3).topEdge->x, -95);
+
+  // Within the bird's reach, ring 1 (a 25 ring) has its edges 13 px left of
+  // its middle, 4 px in from the top and bottom, and its gate's top 10 px
+  // below the top edge's middle, on every frame.
+  const classic::PoolRing& r = ring(1);
+  const double halfH = r.front->height() / 2;
+  for (long frame = 0; frame < 100; ++frame) {
+    h.runFrames(1);
+    if (r.front->x > 260 || r.front->x < 60) continue;
+    ASSERT_DOUBLE_EQ(r.topEdge->x, r.front->x - 13);
+    ASSERT_DOUBLE_EQ(r.topEdge->y, r.front->y - halfH + 4);
+    ASSERT_DOUBLE_EQ(r.bottomEdge->y, r.front->y + halfH - 4);
+    ASSERT_DOUBLE_EQ(r.gate->x, r.topEdge->x);
+    ASSERT_DOUBLE_EQ(r.gate->y - r.gate->height() / 2, r.topEdge->y + 10);
+  }
+  EXPECT_DOUBLE_EQ(r.gate->height(), r.front->height() - 30);
 }
 
 TEST_F(ClassicTest, RecycledRingsJumpAheadAndTakeANewHeightOnlyAtTheirCounts) {

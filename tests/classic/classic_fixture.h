@@ -48,15 +48,14 @@ class ClassicTest : public ::testing::Test {
   bool hoverUntil(double y, const std::function<bool()>& done, long maxFrames) {
     return steerUntil([y] { return y; }, done, maxFrames);
   }
-  // The middle of the gate of the nearest ring ahead of the bird that is still to be passed.
+  // The middle of the gate of the nearest ring on the screen that the bird
+  // has not flown past yet, as a player sees it.
   double nextGateMiddle() {
-    const classic::ClassicCourse& course = state().course;
     double nearest = 1e9, middle = 160;
-    for (int number = 1; number <= course.activeRings; ++number) {
-      const classic::PoolRing& r = ring(number);
-      if (r.gate->isHit || r.gate->x < state().playerBird->x - 20 || r.gate->x > nearest) continue;
-      nearest = r.gate->x;
-      middle = r.gate->y;
+    for (const flight::RingSighting& r : scene().playerView().rings) {
+      if (r.gate.right < state().playerBird->x - 19 || r.gate.left > nearest) continue;
+      nearest = r.gate.left;
+      middle = (r.gate.top + r.gate.bottom) / 2;
     }
     return middle;
   }

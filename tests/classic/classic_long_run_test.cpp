@@ -73,8 +73,10 @@ TEST_F(ClassicTest, AHundredRunsThroughReplayAndAnHourOfPlayKeepMemoryFlat) {
   RecordProperty("liveHeapBytes", std::to_string(heapAfterLast));
   RecordProperty("playFrames", std::to_string(playFrames));
   EXPECT_GE(playFrames, hourOfPlay);
-  // The texts of the scores shown vary a little from run to run.
-  constexpr std::size_t slack = 16 * 1024;
+  // Pools that keep their peak, such as the physics engine's, which grows by
+  // 16 KiB blocks, may take a block more once; a scene or an object a frame
+  // left behind would take far more.
+  constexpr std::size_t slack = 64 * 1024;
   EXPECT_LE(heapAfterLast, heapAfterFirst + slack);
   EXPECT_LE(heapAfterLast, heapAfterTenth + slack);
 }
