@@ -3,7 +3,6 @@
 #include "flight/results_backdrop.h"
 #include "front_end/settings_keys.h"
 
-#include <charconv>
 #include <initializer_list>
 #include <string>
 
@@ -25,10 +24,8 @@ ClassicScore classicScore(int bonusPoints, int timeCount, int crowdRating) {
 }
 
 long long storedBestOf(const std::string& text) {
-  long long value = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && stop == end ? value : noBest;
+  const long long value = front_end::SettingsStore::numberIn(text);
+  return value > 0 ? value : noBest;
 }
 
 void ClassicResults::showResults(bool won) {
@@ -72,7 +69,7 @@ void ClassicResults::showResults(bool won) {
   auto countingTotalText = display.newText("---", 288, 186, "Arial", 16);
   countingTotalText->color = green;
 
-  const std::string storedText = game.settings.loadValue(front_end::classicBestKey);
+  const std::string storedText = front_end::SettingsStore::trimmed(game.settings.loadValue(front_end::classicBestKey));
   storedBest_ = storedBestOf(storedText);
   bestScoreLabel_ = display.newText("Best Score: " + storedText, 110, 230, "Arial", 16);
 

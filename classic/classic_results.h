@@ -15,8 +15,8 @@ struct ClassicScore {
 };
 ClassicScore classicScore(int bonusPoints, int timeCount, int crowdRating);
 
-// The stored best as a number: text that holds no whole number counts as no
-// best stored, 1.
+// The stored best as a number: text that holds no whole number, or one that
+// is not positive, counts as no best stored, 1.
 long long storedBestOf(const std::string& text);
 
 // The results of a classic run: the lost banner, the score lines counted up

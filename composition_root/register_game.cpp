@@ -2,6 +2,7 @@
 
 #include "classic/classic_scenes.h"
 #include "engine/engine.h"
+#include "flight/autopilot.h"
 #include "front_end/front_end_scenes.h"
 #include "front_end/game.h"
 #include "front_end/startup_alternates.h"
@@ -23,6 +24,7 @@ void registerGame(engine::Engine& engine) {
 engine::GameHooks gameHooks() {
   engine::GameHooks hooks;
   hooks.registerGame = registerGame;
-  level_scene::addHeadlessSwitches(hooks);
+  hooks.headlessSwitches["--autopilot"] = {"fly the course levels and classic mode with the test autopilot",
+                                           [](engine::Engine& engine) { flight::installAutopilot(engine); }};
   return hooks;
 }

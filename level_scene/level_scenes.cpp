@@ -1,7 +1,6 @@
 #include "level_scene/level_scenes.h"
 
 #include "courses/courses.h"
-#include "flight/autopilot.h"
 #include "level_scene/level_scene.h"
 
 #include <string>
@@ -21,11 +20,6 @@ void registerLevelScenes(engine::Engine& engine, const std::shared_ptr<front_end
       return std::make_unique<LevelScene>(*game, *course);
     });
   }
-}
-
-void addHeadlessSwitches(engine::GameHooks& hooks) {
-  hooks.headlessSwitches["--autopilot"] = {"fly the course levels with the test autopilot",
-                                           [](engine::Engine& engine) { flight::installAutopilot(engine); }};
 }
 
 }  // namespace level_scene

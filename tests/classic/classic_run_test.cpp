@@ -128,7 +128,8 @@ TEST(ClassicScore, IsTheBonusPlusTheTimeCountTimesTheRatingSquared) {
     EXPECT_EQ(score.runScore, c.runScore) << c.bonus << " " << c.timeCount << " " << c.rating;
   }
   EXPECT_EQ(classic::storedBestOf("258"), 258);
-  for (const char* notANumber : {"", "abc", "12x", " 7"}) EXPECT_EQ(classic::storedBestOf(notANumber), 1) << notANumber;
+  EXPECT_EQ(classic::storedBestOf(" 7\n"), 7);
+  for (const char* noBest : {"", "abc", "12x", "0", "-5"}) EXPECT_EQ(classic::storedBestOf(noBest), 1) << noBest;
 }
 
 }  // namespace
