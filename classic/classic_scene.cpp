@@ -3,16 +3,12 @@
 #include "classic/classic_collisions.h"
 #include "classic/classic_course.h"
 #include "classic/classic_hud.h"
-#include "flight/player_bird.h"
 
 namespace classic {
 
 namespace {
 
-constexpr double gravityY = 12;
 constexpr int lastSceneChannel = 17;
-constexpr flight::BirdShape birdShape{.startY = 0, .radius = 19, .density = 0.2};
-constexpr flight::FlightBounds flightBounds{.groundTop = 480, .skyTop = -180};
 constexpr flight::StartOverlayLayout startOverlayLayout{.tipTop = 225, .videoCentreY = 280};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "flight/crowd_rating.h"
 #include "flight/flight_control.h"
 #include "flight/play_session.h"
+#include "flight/player_bird.h"
 #include "flight/scene_timers.h"
 #include "front_end/game.h"
 
@@ -17,7 +18,12 @@ namespace classic {
 
 inline constexpr int poolRings = 6;
 inline constexpr int poolFruit = 4;
+// The classic flight: stronger gravity and flap than the course levels, a
+// bigger and lighter bird hanging from the top edge, and bounds further out.
+inline constexpr double gravityY = 12;
 inline constexpr double flapForce = -11.5;  // newtons, upward
+inline constexpr flight::BirdShape birdShape{.startY = 0, .radius = 19, .density = 0.2};
+inline constexpr flight::FlightBounds flightBounds{.groundTop = 480, .skyTop = -180};
 
 // The display groups of the classic scene, bottom to top.
 struct ClassicLayers {

@@ -4,8 +4,6 @@ namespace flight {
 
 namespace {
 
-constexpr double boundHeight = 90;
-
 std::shared_ptr<engine::Rect> makeBound(engine::Engine& engine, double top, engine::Color fill,
                                         engine::BodyOptions options, const char* name) {
   auto bound = engine.display().newRect(0, top, engine::Display::contentWidth, boundHeight);

@@ -27,6 +27,7 @@ std::shared_ptr<engine::Sprite> makePlayerBird(engine::Engine& engine, const eng
 
 // Where the two static bodies that bound the flight begin: the ground below
 // the screen and the sky above it, both the screen's width and 90 high.
+inline constexpr double boundHeight = 90;
 struct FlightBounds {
   double groundTop;
   double skyTop;
