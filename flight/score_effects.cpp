@@ -9,7 +9,12 @@ constexpr double scoreTextFadeMs = 2300;
 engine::ObjectPtr floatScoreText(engine::Engine& engine, int points, double left, double top, int size,
                                  engine::Point drift) {
   auto text = engine.display().newText("+" + std::to_string(points), left, top, "Arial", size);
-  engine.tweens().to(text, {.alpha = 0, .x = text->x - drift.x, .y = text->y - drift.y}, scoreTextFadeMs);
+  // Faded out, it is hidden as well, so that touches and drawing pass it by
+  // however many a long course leaves behind.
+  engine.tweens().to(text, {.alpha = 0, .x = text->x - drift.x, .y = text->y - drift.y}, scoreTextFadeMs,
+                     [faded = std::weak_ptr(text)] {
+                       if (auto t = faded.lock()) t->isVisible = false;
+                     });
   return text;
 }
 

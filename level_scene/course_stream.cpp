@@ -37,6 +37,21 @@ void setMoving(engine::DisplayObject& half, int kind) {
   half.dirUp = kind == courses::movingRingFrontUp || kind == courses::movingRingBackUp;
 }
 
+// A body that the bird cannot reach has nothing to meet: it rests, out of the
+// physics engine's way, until the course brings it within the bird's width,
+// and again once it has gone by. Objects move only left and the bird stays at
+// its x, so a body wakes before the step in which the bird could first touch
+// it. The engine's work each frame thus stays with the few bodies at the bird.
+constexpr double wakeReach = 25;  // beyond the bird's centre, either side; its radius is 15
+
+void restUnlessNearBird(engine::DisplayObject& object) {
+  engine::Body* body = object.body();
+  if (!body) return;
+  const double halfWidth = object.width() / 2;
+  const bool near = object.x - halfWidth < birdX + wakeReach && object.x + halfWidth > birdX - wakeReach;
+  if (body->isActive() != near) body->setActive(near);
+}
+
 // The two ring edges and the gate at the left edge of a ring's front half.
 void makeRingSensors(LevelState& state, int index, const courses::CourseRow& row, double height) {
   StreamState& stream = state.stream;
@@ -48,6 +63,8 @@ void makeRingSensors(LevelState& state, int index, const courses::CourseRow& row
                                     height - gateTopInset - gateBottomInset, ids::gateOffset + index);
   gate->isHit = false;
   stream.gateSensors[index] = gate;
+  for (const RectPtr& sensor : {stream.topEdgeSensors[index], stream.bottomEdgeSensors[index], gate})
+    restUnlessNearBird(*sensor);
 }
 
 void giveSensorBody(LevelState& state, const engine::ObjectPtr& object) {
@@ -104,6 +121,7 @@ void buildObject(LevelState& state, int index, const courses::CourseRow& row) {
     if (stageMarker) image->isVisible = false;
   }
   // Any other kind stays a plain image outside every group.
+  restUnlessNearBird(*image);
 }
 
 // A fired ball flies on; a waiting one fires once its centre passes the firing line.
@@ -123,6 +141,7 @@ void moveRingSensors(LevelState& state, int index, double dx, double dy) {
   for (const RectPtr& sensor : {stream.gateSensors[index], stream.topEdgeSensors[index], stream.bottomEdgeSensors[index]}) {
     sensor->x += dx;
     sensor->y += dy;
+    restUnlessNearBird(*sensor);
   }
 }
 
@@ -193,6 +212,12 @@ void removeSegment(LevelState& state, int segment) {
   for (int index = stream.firstLiveObject; index < stream.firstLiveObject + count; ++index) {
     stream.courseObjects[index]->removeSelf();
     stream.courseObjects[index] = nullptr;
+    // The ring sensors stay where they are, out of the bird's reach, until
+    // the release; their bodies go now, so the physics engine's work does not
+    // grow with every segment passed.
+    if (stream.gateSensors[index])
+      for (auto* sensors : {&stream.gateSensors, &stream.topEdgeSensors, &stream.bottomEdgeSensors})
+        (*sensors)[index]->destroyBody();
   }
 }
 
@@ -215,6 +240,7 @@ void scrollCourse(LevelState& state) {
       if (gate && dy != 0) moveRingSensors(state, index, 0, dy);
     }
     if (gate && gate->x < stream.missLine && !gate->isHit) applyMissedRing(state, *gate);
+    restUnlessNearBird(object);
   }
 
   if (stream.scrolledDistance >= segmentWidth && stream.newestSegment < state.segmentCount()) turnCourseOver(state);
