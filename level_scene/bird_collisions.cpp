@@ -73,13 +73,13 @@ void eatFruit(LevelState& state, const engine::DisplayObject& fruitBody) {
   state.run.fruitScore += fruit.points;
 }
 
-void speedUp(LevelState& state, double extra, double lastsMs) {
-  state.timers.start(rowDelayMs, [&state, extra](const engine::TimerEvent&) {
+void speedUp(LevelState& state, const SpeedBoost& boost) {
+  state.timers.start(rowDelayMs, [&state, extra = boost.extra](const engine::TimerEvent&) {
     state.engine.audio().play(state.sounds.speedBoost, {.channel = flight::channels::boos});
     state.stream.scrollSpeed += extra;
   });
-  if (lastsMs > 0)
-    state.timers.start(lastsMs, [&state](const engine::TimerEvent&) { state.stream.scrollSpeed = startScrollSpeed; });
+  if (boost.lastsMs > 0)
+    state.timers.start(boost.lastsMs, [&state](const engine::TimerEvent&) { state.stream.scrollSpeed = startScrollSpeed; });
 }
 
 void cheerAndEat(LevelState& state) {
@@ -100,12 +100,8 @@ void dispatch(LevelState& state, const engine::ObjectPtr& other, int die) {
     later(state, gateDelayMs, [&state, index = id - ids::gateOffset, die] { payGate(state, index, die); });
   } else if (id >= ids::banana && id <= ids::cherries) {
     later(state, rowDelayMs, [&state, other] { eatFruit(state, *other); });
-  } else if (id == ids::speedUp1) {
-    speedUp(state, 0.5, 0);
-  } else if (id == ids::speedUp2) {
-    speedUp(state, 3, 2000);
-  } else if (id == ids::speedUp3) {
-    speedUp(state, 8, 1050);
+  } else if (id >= ids::speedUp1 && id <= ids::speedUp3) {
+    speedUp(state, speedBoosts[std::size_t(id - ids::speedUp1)]);
   } else if (id == ids::cannonBall || id == ids::cannon) {
     later(state, rowDelayMs, [&state] { crash(state); });
   } else if (id == ids::stageMarker) {

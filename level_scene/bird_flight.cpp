@@ -6,9 +6,6 @@ namespace level_scene {
 
 namespace {
 
-constexpr flight::BirdShape birdShape{.startY = 45, .radius = 15, .density = 0.3};
-constexpr flight::FlightBounds flightBounds{.groundTop = 340, .skyTop = -110};
-
 void countTap(LevelState& state) {
   state.run.tapCount += 1;
   state.tapsText->setText("Taps:" + std::to_string(state.run.tapCount));

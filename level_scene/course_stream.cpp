@@ -9,7 +9,6 @@ namespace level_scene {
 
 namespace {
 
-constexpr double firingLine = 340;
 constexpr int firstBoomChannel = 6;
 constexpr int lastBoomChannel = 8;
 
@@ -110,7 +109,7 @@ void buildObject(LevelState& state, int index, const courses::CourseRow& row) {
     image->id = ids::cannonBall;
     image->blockId = index;
     image->dirUp = image->y > engine::Display::contentHeight / 2;
-    state.engine.physics().addBody(image, engine::BodyType::staticBody, {.radius = 11});
+    state.engine.physics().addBody(image, engine::BodyType::staticBody, {.radius = cannonBallRadius});
   } else if (kind == courses::finishLine || (kind == courses::finalFinishLine && state.joinedCourse())) {
     // In a joined course every finish line but the last is a hidden stage marker.
     const bool stageMarker = kind == courses::finishLine && state.joinedCourse();

@@ -8,7 +8,6 @@ namespace level_scene {
 
 namespace {
 
-constexpr double gravityY = 7.9;
 constexpr int pointsModeBoos = 4;
 constexpr int tapsModeBoos = 7;
 constexpr flight::StartOverlayLayout startOverlayLayout{.tipTop = 205, .videoCentreY = 245};

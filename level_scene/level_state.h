@@ -20,7 +20,23 @@ namespace level_scene {
 
 inline constexpr double startScrollSpeed = 3.25;
 inline constexpr double segmentWidth = 480;
+// The course levels' flight: the bird hangs near the top, the ground lies
+// just below the screen and the sky just above it.
+inline constexpr double gravityY = 7.9;
 inline constexpr double flapForce = -7;  // newtons, upward
+inline constexpr flight::BirdShape birdShape{.startY = 45, .radius = 15, .density = 0.3};
+inline constexpr flight::FlightBounds flightBounds{.groundTop = 340, .skyTop = -110};
+// The speed boosts by strength: the extra scroll speed each adds, and how
+// long it lasts before the speed goes back to the start (0: it stays).
+struct SpeedBoost {
+  double extra;
+  int lastsMs;
+};
+inline constexpr std::array<SpeedBoost, 3> speedBoosts{{{0.5, 0}, {3, 2000}, {8, 1050}}};
+// Cannon balls: a waiting ball fires once its centre passes the firing line.
+inline constexpr double firingLine = 340;
+inline constexpr double cannonBallRadius = 11;
+inline constexpr double cannonBallStep = 3;  // vertical pixels a fired ball moves each frame
 using flight::birdX;
 using flight::boosToLose;
 
@@ -56,7 +72,7 @@ struct StreamState {
   int newestSegment = 2;
   double scrollSpeed = startScrollSpeed;
   int boomChannel = 6;         // channel of the next cannon boom: 6, 7, 8, 6, ...
-  double cannonBallSpeed = 3;  // vertical pixels a fired ball moves each frame
+  double cannonBallSpeed = cannonBallStep;
   double missLine = engine::Display::contentWidth / 3 - 20;
   bool bubblesReady = true;
   std::array<engine::ObjectPtr, 3> bubbles;

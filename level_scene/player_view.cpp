@@ -9,29 +9,33 @@ namespace level_scene {
 
 namespace {
 
+// A boost's reset timer fires on the first frame its time reaches.
+constexpr flight::BoostFeel feelOf(const SpeedBoost& boost) {
+  return {boost.extra, (boost.lastsMs * engine::Clock::framesPerSecond + 999) / 1000};
+}
+
 // A course level's flight as a player learns it by feel: the bird's size
 // and weight, gravity, the flap and the glide, the ground and the sky, the
 // boosts, how moving rings swing and how cannon balls fly.
 constexpr flight::FlightFeel levelFeel{
     .birdX = birdX,
-    .birdRadius = 15,
-    .birdDensity = 0.3,
-    .gravity = 7.9,
+    .birdRadius = birdShape.radius,
+    .birdDensity = birdShape.density,
+    .gravity = gravityY,
     .flapForce = -flapForce,
     .glideDamping = 1,
-    .groundTop = 340,
-    .skyBottom = -20,
+    .groundTop = flightBounds.groundTop,
+    .skyBottom = flightBounds.skyTop + flight::boundHeight,
     .startScrollSpeed = startScrollSpeed,
-    // speedUp1 lasts; speedUp2 and speedUp3 end after 2000 and 1050 ms.
-    .boosts = {{{0.5, 0}, {3, 60}, {8, 32}}},
+    .boosts = {{feelOf(speedBoosts[0]), feelOf(speedBoosts[1]), feelOf(speedBoosts[2])}},
     .movingRingStep = movingRingStep,
     .movingRingTop = movingRingTop,
     .movingRingTurnUp = movingRingTurnDown,
     .fruitReachX = 8,
     .fruitReachY = 18,
-    .ballRadius = 11,
-    .firingLine = 340,
-    .ballSpeed = 3,
+    .ballRadius = cannonBallRadius,
+    .firingLine = firingLine,
+    .ballSpeed = cannonBallStep,
 };
 
 // A waiting ball sits this far above a standing cannon's picture, and below
