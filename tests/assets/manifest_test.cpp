@@ -87,6 +87,17 @@ struct Surface {
     SDL_FreeSurface(c);
     return n;
   }
+  // How much the colour changes from column a to column b, summed over every row.
+  long columnStep(int a, int b) const {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    long sum = 0;
+    for (int y = 0; y < c->h; ++y) {
+      const Uint8* row = static_cast<const Uint8*>(c->pixels) + y * c->pitch;
+      for (int channel = 0; channel < 3; ++channel) sum += std::abs(row[a * 4 + channel] - row[b * 4 + channel]);
+    }
+    SDL_FreeSurface(c);
+    return sum;
+  }
 };
 
 struct Size {
@@ -165,6 +176,17 @@ TEST(AssetManifest, EveryImageOpensAtItsSize) {
     }
     if (e.hasTag("finish")) {
       EXPECT_GE(s.h(), 440);
+    }
+    if (e.hasTag("tiles")) {
+      // Into, across and out of the join the picture changes no more than
+      // between two of its own middle columns.
+      for (const Surface* picture : {&s, &twin}) {
+        const int w = picture->w();
+        const long inner = picture->columnStep(w / 2 - 1, w / 2);
+        for (const auto& [a, b] : {std::pair{w - 2, w - 1}, {w - 1, 0}, {0, 1}})
+          EXPECT_LE(picture->columnStep(a, b), 2 * inner + 3 * picture->h())
+              << "the " << w << " px wide copy shows a seam between columns " << a << " and " << b;
+      }
     }
     for (auto& t : e.tags) {
       int fw, fh, n;

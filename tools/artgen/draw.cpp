@@ -803,17 +803,24 @@ void skyBackdrop(cairo_t* cr, double w, double h, uint64_t seed, bool hills, boo
     for (int layer = 0; layer < 2; ++layer) {
       double base = layer == 0 ? h - 52 : h - 30;
       double amp = layer == 0 ? 14 : 10;
+      auto ridge = [&] {
+        for (int x = 0; x <= w; x += 2) {
+          double t = x / w * 2 * kPi;
+          double yy = base - amp * (0.6 * std::sin(2 * t + layer * 1.7) + 0.4 * std::sin(3 * t + 0.5 + layer));
+          cairo_line_to(cr, x, yy);
+        }
+      };
       cairo_new_path(cr);
       cairo_move_to(cr, 0, h);
-      for (int x = 0; x <= w; x += 2) {
-        double t = x / w * 2 * kPi;
-        double yy = base - amp * (0.6 * std::sin(2 * t + layer * 1.7) + 0.4 * std::sin(3 * t + 0.5 + layer));
-        cairo_line_to(cr, x, yy);
-      }
+      ridge();
       cairo_line_to(cr, w, h);
       cairo_close_path(cr);
       Col c = layer == 0 ? far : nearC;
       fillVertical(cr, base - amp, h, lighter(c, 0.1), darker(c, 0.12));
+      // Only the ridge is outlined: a line down either side edge would show
+      // as a seam where two copies of the picture meet.
+      cairo_new_path(cr);
+      ridge();
       outline(cr, 1.2, withAlpha(darker(c, 0.35), 0.8));
     }
   }
