@@ -1,6 +1,7 @@
 #include "engine/app_setup.h"
 
 #include "engine/command_line.h"
+#include "engine/engine.h"
 
 #include <SDL.h>
 
@@ -21,6 +22,28 @@ std::filesystem::path usableFolder(const std::filesystem::path& folder, const st
 }
 
 }  // namespace
+
+void AppOptions::addTo(CommandLine& commandLine) {
+  commandLine.addOption("--startup", "NAME", "start-up script to run (default \"main\")",
+                        [this](const std::string& v) { startup = nonEmpty(v, "--startup"); });
+  commandLine.addOption("--documents", "DIR", "folder of the settings files and scores",
+                        [this](const std::string& v) { documents = nonEmpty(v, "--documents"); });
+  commandLine.addOption("--resources", "DIR", "folder of the images, sounds and wendrill.conf",
+                        [this](const std::string& v) { resources = resourcesDirectory(v); });
+  commandLine.addSwitch("--simulator", "run as in the engine's simulator (no ad banner)", [this] { simulator = true; });
+}
+
+EngineOptions AppOptions::engineOptions() const {
+  EngineOptions options;
+  options.documentsDir = documentsDirectory(documents);
+  options.resourceDir = resources;
+  options.environment = simulator ? "simulator" : "device";
+  return options;
+}
+
+void requireStartup(const Engine& engine, const std::string& name) {
+  if (!engine.hasStartup(name)) throw UsageError("--startup: no start-up script named \"" + name + "\"");
+}
 
 std::filesystem::path documentsDirectory(const std::optional<std::filesystem::path>& option) {
   if (option) return usableFolder(*option, "--documents");

@@ -8,7 +8,9 @@
 
 namespace engine {
 
+class CommandLine;
 class Engine;
+struct EngineOptions;
 
 // A test switch of the headless runner, such as the autopilot: its line of
 // help and what it sets up once the game is registered.
@@ -23,6 +25,23 @@ struct GameHooks {
   std::function<void(Engine&)> registerGame;
   std::map<std::string, HeadlessSwitch> headlessSwitches;
 };
+
+// The options both executables take.
+struct AppOptions {
+  std::string startup = "main";
+  std::optional<std::filesystem::path> documents;
+  std::filesystem::path resources = WENDRILL_DEFAULT_RESOURCE_DIR;
+  bool simulator = false;
+
+  // Adds --startup, --documents, --resources and --simulator, which set these.
+  void addTo(CommandLine& commandLine);
+  // The engine's folders and environment that these name; the documents
+  // folder as documentsDirectory gives it, which may throw UsageError.
+  EngineOptions engineOptions() const;
+};
+
+// Throws UsageError naming `name` when the game has no start-up script of that name.
+void requireStartup(const Engine& engine, const std::string& name);
 
 // The documents directory: the option if given, else WENDRILL_DOCUMENTS_DIR,
 // else SDL's per-user preference folder of the app. Created when missing;

@@ -117,23 +117,14 @@ class WindowInput {
 
 int runDesktop(int argc, char** argv, const GameHooks& hooks) {
   prepareProcess();
-  std::string startup = "main";
-  std::optional<std::filesystem::path> documents;
-  std::filesystem::path resources = WENDRILL_DEFAULT_RESOURCE_DIR;
-  bool simulator = false;
+  AppOptions app;
   CommandLine commandLine(program, "Plays Wendrill in a window.");
-  commandLine.addOption("--startup", "NAME", "start-up script to run (default \"main\")",
-                        [&](const std::string& v) { startup = nonEmpty(v, "--startup"); });
-  commandLine.addOption("--documents", "DIR", "folder of the settings files and scores",
-                        [&](const std::string& v) { documents = nonEmpty(v, "--documents"); });
-  commandLine.addOption("--resources", "DIR", "folder of the images, sounds and wendrill.conf",
-                        [&](const std::string& v) { resources = resourcesDirectory(v); });
-  commandLine.addSwitch("--simulator", "run as in the engine's simulator (no ad banner)", [&] { simulator = true; });
+  app.addTo(commandLine);
   if (const auto status = exitBeforeRun(commandLine, argc, argv)) return *status;
 
-  std::filesystem::path documentsDir;
+  EngineOptions options;
   try {
-    documentsDir = documentsDirectory(documents);
+    options = app.engineOptions();
   } catch (const UsageError& error) {
     std::cerr << program << ": " << error.what() << '\n';
     return 2;
@@ -164,10 +155,6 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
 
   int exitStatus = 0;
   {
-    EngineOptions options;
-    options.resourceDir = resources;
-    options.documentsDir = documentsDir;
-    options.environment = simulator ? "simulator" : "device";
     options.seed = SDL_GetPerformanceCounter();
     options.openAudioDevice = true;
     options.openLinks = true;
@@ -176,8 +163,8 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
     engine.setRenderer(&renderer);
     try {
       hooks.registerGame(engine);
-      if (!engine.hasStartup(startup)) throw UsageError("--startup: no start-up script named \"" + startup + "\"");
-      engine.runStartup(startup);
+      requireStartup(engine, app.startup);
+      engine.runStartup(app.startup);
     } catch (const UsageError& error) {
       std::cerr << program << ": " << error.what() << '\n';
       exitStatus = 2;

@@ -19,11 +19,8 @@ namespace {
 constexpr const char* program = "wendrill-headless";
 
 struct HeadlessOptions {
-  std::string startup = "main";
+  AppOptions app;
   std::optional<std::string> scene;
-  std::optional<std::filesystem::path> documents;
-  std::filesystem::path resources = WENDRILL_DEFAULT_RESOURCE_DIR;
-  bool simulator = false;
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> script, trace;
   std::optional<long> frames;
@@ -33,15 +30,9 @@ struct HeadlessOptions {
 
 CommandLine headlessCommandLine(HeadlessOptions& options, const GameHooks& hooks) {
   CommandLine line(program, "Plays the game with no display or sound device, frame by frame.");
-  line.addOption("--startup", "NAME", "start-up script to run (default \"main\")",
-                 [&](const std::string& v) { options.startup = nonEmpty(v, "--startup"); });
+  options.app.addTo(line);
   line.addOption("--scene", "NAME", "scene to enter in place of the first one",
                  [&](const std::string& v) { options.scene = nonEmpty(v, "--scene"); });
-  line.addOption("--documents", "DIR", "folder of the settings files and scores",
-                 [&](const std::string& v) { options.documents = nonEmpty(v, "--documents"); });
-  line.addOption("--resources", "DIR", "folder of the images, sounds and wendrill.conf",
-                 [&](const std::string& v) { options.resources = resourcesDirectory(v); });
-  line.addSwitch("--simulator", "run as in the engine's simulator", [&] { options.simulator = true; });
   line.addOption("--seed", "N", "seed of the random source (default 1)",
                  [&](const std::string& v) { options.seed = std::uint64_t(wholeNumber(v, "--seed")); });
   line.addOption("--script", "FILE", "touches, keys and commands by frame",
@@ -74,7 +65,7 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
   EngineOptions engineOptions;
   try {
     if (options.script) script = loadScript(*options.script);
-    engineOptions.documentsDir = documentsDirectory(options.documents);
+    engineOptions = options.app.engineOptions();
   } catch (const std::exception& error) {
     std::cerr << program << ": " << error.what() << '\n';
     return 2;
@@ -82,8 +73,6 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
   for (const ScriptCommand& command : script)
     if (command.kind == ScriptCommand::Kind::screenshot) options.screenshots.emplace(command.frame, command.file);
 
-  engineOptions.resourceDir = options.resources;
-  engineOptions.environment = options.simulator ? "simulator" : "device";
   engineOptions.seed = options.seed;
   Engine engine(engineOptions);
   if (options.trace && !engine.trace().open(*options.trace)) {
@@ -96,7 +85,7 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
   try {
     hooks.registerGame(engine);
     for (const std::string& name : options.switches) hooks.headlessSwitches.at(name).install(engine);
-    if (!engine.hasStartup(options.startup)) throw UsageError("--startup: no start-up script named \"" + options.startup + "\"");
+    requireStartup(engine, options.app.startup);
     if (options.scene && !engine.scenes().hasScene(*options.scene))
       throw UsageError("--scene: no scene named \"" + *options.scene + "\"");
   } catch (const UsageError& error) {
@@ -113,7 +102,7 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
 
   try {
     if (options.scene) engine.scenes().redirectFirstChange(*options.scene);
-    engine.runStartup(options.startup);
+    engine.runStartup(options.app.startup);
     for (long frame = 0;; ++frame) {
       bool quitHere = false;
       auto [first, last] = byFrame.equal_range(frame);

@@ -6,8 +6,9 @@ namespace engine {
 
 // wendrill-headless: runs the game with no display or sound device, drawing
 // into an offscreen 480 x 320 surface when a screenshot is due.
-//   --startup NAME  --scene NAME  --documents DIR  --resources DIR  --simulator
-//   --seed N  --script FILE  --trace FILE  --frames N  --screenshot FRAME:FILE
+//   --startup NAME  --documents DIR  --resources DIR  --simulator (as the
+//   desktop app takes them)  --scene NAME  --seed N  --script FILE
+//   --trace FILE  --frames N  --screenshot FRAME:FILE
 // plus the game's own switches and --help. Returns the process exit status:
 // 0 when the run ended, 1 when it failed (a broken configuration, a trace or
 // screenshot that could not be written), 2 for a refused option or script.
