@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 namespace engine {
 
@@ -32,14 +31,6 @@ void stroke(cairo_t* cr, double width, unsigned rgb) {
   cairo_stroke(cr);
 }
 
-std::string describe(const AlertLayout& layout, double outputScale) {
-  std::ostringstream text;
-  text << outputScale;
-  for (const Bounds& b : layout.buttons) text << ' ' << b.left << ' ' << b.top << ' ' << b.right << ' ' << b.bottom;
-  text << ' ' << layout.panel.left << ' ' << layout.panel.top << ' ' << layout.panel.right << ' ' << layout.panel.bottom;
-  return text.str();
-}
-
 }  // namespace
 
 AlertPainting::~AlertPainting() {
@@ -47,7 +38,9 @@ AlertPainting::~AlertPainting() {
 }
 
 void AlertPainting::draw(SDL_Renderer* renderer, const AlertLayout& layout, double outputScale) {
-  if (!texture_ || paintedFor_ != describe(layout, outputScale)) repaint(renderer, layout, outputScale);
+  const bool painted = texture_ && paintedPanel_ == layout.panel && paintedButtons_ == layout.buttons &&
+                       paintedScale_ == outputScale;
+  if (!painted) repaint(renderer, layout, outputScale);
   if (!texture_) return;
   const Bounds& p = layout.panel;
   const SDL_FRect area{float(p.left - shadowRoom), float(p.top - shadowRoom), float(p.right - p.left + 2 * shadowRoom),
@@ -58,7 +51,9 @@ void AlertPainting::draw(SDL_Renderer* renderer, const AlertLayout& layout, doub
 void AlertPainting::repaint(SDL_Renderer* renderer, const AlertLayout& layout, double outputScale) {
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
-  paintedFor_ = describe(layout, outputScale);
+  paintedPanel_ = layout.panel;
+  paintedButtons_ = layout.buttons;
+  paintedScale_ = outputScale;
   const Bounds& p = layout.panel;
   const double w = p.right - p.left, h = p.bottom - p.top;
   const int pixelWidth = std::max(1, int(std::lround((w + 2 * shadowRoom) * outputScale)));

@@ -2,7 +2,7 @@
 
 #include "engine/alerts.h"
 
-#include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,7 +31,10 @@ class AlertPainting {
   void repaint(SDL_Renderer* renderer, const AlertLayout& layout, double outputScale);
 
   SDL_Texture* texture_ = nullptr;
-  std::string paintedFor_;  // the layout and scale of the texture
+  // The layout and scale the texture was painted for.
+  Bounds paintedPanel_;
+  std::vector<Bounds> paintedButtons_;
+  double paintedScale_ = 0;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ struct Point {
 struct Bounds {
   double left = 0, top = 0, right = 0, bottom = 0;
   bool contains(double px, double py) const { return px >= left && px <= right && py >= top && py <= bottom; }
+  bool operator==(const Bounds&) const = default;
 };
 
 enum class ReferencePoint { center, bottomCenter };
