@@ -2,8 +2,6 @@
 
 #include "engine/engine.h"
 
-#include <algorithm>
-
 namespace front_end {
 
 namespace {
@@ -24,8 +22,7 @@ LevelSelect::LevelSelect(engine::Engine& engine, engine::GroupPtr root, engine::
       root_(std::move(root)),
       levelButtonGroup(engine.display().newGroup()),
       click_(std::move(click)),
-      // However high the stored value, no more than the twelve levels open.
-      unlockedLevel_(std::clamp(unlockedLevel, 1, levelCount)),
+      unlockedLevel_(unlockedLevel),
       hiddenWhileOpen_(std::move(hiddenWhileOpen)) {}
 
 void LevelSelect::showAfterPanelDelay(const engine::ObjectPtr& object) {

@@ -20,6 +20,7 @@ class LevelSelect {
 
   // `root` holds the dim layer, the panel and the close button; the level
   // buttons go into a group of their own above the whole menu.
+  // `unlockedLevel` is 1 to 13, as readUnlockedLevel gives it.
   LevelSelect(engine::Engine& engine, engine::GroupPtr root, engine::SoundHandle click, int unlockedLevel,
               std::vector<engine::ObjectPtr> hiddenWhileOpen);
 
