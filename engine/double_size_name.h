@@ -14,4 +14,10 @@ inline std::string doubleSizeName(const std::string& file) {
   return file.substr(0, dot) + "@2x" + file.substr(dot);
 }
 
+// Whether a twin is exactly twice its picture in both dimensions; only such a
+// twin is ever drawn in its picture's place.
+inline bool isDoubleSize(int width, int height, int twinWidth, int twinHeight) {
+  return twinWidth == 2 * width && twinHeight == 2 * height;
+}
+
 }  // namespace engine

@@ -37,7 +37,7 @@ ImageCache::Picture ImageCache::picture(const std::string& file, double outputSc
   auto found = twins_.find(file);
   if (found == twins_.end()) {
     SDL_Surface* twin = load(doubleSizeName(file));
-    if (twin && (twin->w != 2 * single->w || twin->h != 2 * single->h)) {
+    if (twin && !isDoubleSize(single->w, single->h, twin->w, twin->h)) {
       std::fprintf(stderr, "wendrill: %s is not twice the size of %s; drawing the picture itself\n",
                    doubleSizeName(file).c_str(), file.c_str());
       SDL_FreeSurface(twin);

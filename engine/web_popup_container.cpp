@@ -227,11 +227,12 @@ const WebPopupContainer::Picture& WebPopupContainer::image(const char* src, cons
   Picture picture;
   if (const auto file = files_.localFile(*url)) {
     picture.single = loadPicture(*file);
-    // The twin is used only when it is exactly twice the size, as the renderer does.
     const auto twinFile = files_.inside(file->parent_path() / doubleSizeName(file->filename().string()));
     picture.twin = picture.single && twinFile ? loadPicture(*twinFile) : nullptr;
-    if (picture.twin && (cairo_image_surface_get_width(picture.twin) != 2 * cairo_image_surface_get_width(picture.single) ||
-                         cairo_image_surface_get_height(picture.twin) != 2 * cairo_image_surface_get_height(picture.single))) {
+    if (picture.twin && !isDoubleSize(cairo_image_surface_get_width(picture.single),
+                                      cairo_image_surface_get_height(picture.single),
+                                      cairo_image_surface_get_width(picture.twin),
+                                      cairo_image_surface_get_height(picture.twin))) {
       cairo_surface_destroy(picture.twin);
       picture.twin = nullptr;
     }
