@@ -1,5 +1,7 @@
 #include "engine/command_line.h"
 
+#include "engine/whole_number.h"
+
 #include <algorithm>
 #include <iostream>
 
@@ -56,14 +58,7 @@ std::string CommandLine::usage() const {
 }
 
 long wholeNumber(const std::string& text, const std::string& option) {
-  // Digits only: no sign, no blank, no fraction, and small enough for a long.
-  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (digits) {
-    try {
-      return std::stol(text);
-    } catch (const std::out_of_range&) {
-    }
-  }
+  if (const auto value = wholeNumberIn<long>(text)) return *value;
   throw UsageError(option + " needs a whole number, not \"" + text + "\"");
 }
 

@@ -1,8 +1,8 @@
 #include "engine/script.h"
 
 #include "engine/engine.h"
+#include "engine/whole_number.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -27,14 +27,10 @@ T number(std::istringstream& in, int line, const char* what) {
   return value;
 }
 
-// A whole number from 0 up that fits `T`: digits only.
 template <typename T>
 T wholeNumber(const std::string& word, int line, const std::string& what) {
-  T value{};
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (word.empty() || word.front() == '-' || error != std::errc() || end != word.data() + word.size())
-    fail(line, "expected " + what + ", found \"" + word + "\"");
-  return value;
+  if (const auto value = wholeNumberIn<T>(word)) return *value;
+  fail(line, "expected " + what + ", found \"" + word + "\"");
 }
 
 void expectEnd(std::istringstream& in, int line) {
