@@ -59,4 +59,9 @@ struct Course {
   std::vector<Segment> segments;  // segments[0] is segment 1
 };
 
+// The segment (from 1) whose rows hold object `index`, objects being
+// numbered from 1 through the segments in order; the last segment for an
+// index past the end, 0 for index 0.
+int segmentOfObject(const Course& course, int index);
+
 }  // namespace courses

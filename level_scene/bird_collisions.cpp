@@ -106,7 +106,7 @@ void dispatch(LevelState& state, const engine::ObjectPtr& other, int die) {
     later(state, rowDelayMs, [&state] { crash(state); });
   } else if (id == ids::stageMarker) {
     later(state, rowDelayMs, [&state, marker = other->blockId] {
-      state.engine.trace().event("stage", {{"segment", segmentOfObject(state, marker)}});
+      state.engine.trace().event("stage", {{"segment", courses::segmentOfObject(state.course, marker)}});
       cheerAndEat(state);
       state.stream.scrollSpeed = startScrollSpeed;
     });

@@ -245,13 +245,6 @@ void scrollCourse(LevelState& state) {
   if (stream.scrolledDistance >= segmentWidth && stream.newestSegment < state.segmentCount()) turnCourseOver(state);
 }
 
-int segmentOfObject(const LevelState& state, int index) {
-  int segment = 0;
-  for (int built = 0; built < index && segment < state.segmentCount(); ++segment)
-    built += int(state.course.segments[segment].size());
-  return segment;
-}
-
 void resetBubbles(LevelState& state) {
   const std::array<double, 3> restY{340, 360, 377};
   for (std::size_t i = 0; i < restY.size(); ++i) {

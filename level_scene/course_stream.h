@@ -32,8 +32,6 @@ void removeSegment(LevelState& state, int segment);
 // balls (levels 9 to 12), bounces the moving rings, counts missed rings and
 // turns the course over every 480 pixels.
 void scrollCourse(LevelState& state);
-// The segment (from 1) in which the object of this index is built.
-int segmentOfObject(const LevelState& state, int index);
 // Puts the three bubbles back below the screen at new random places.
 void resetBubbles(LevelState& state);
 // Removes every ring sensor built during the run, those of removed segments too.

@@ -249,7 +249,7 @@ TEST_F(CannonLevelTest, StageEventsNameTheSegmentOfTheirMarker) {
   for (const courses::Segment& segment : level11.segments) {
     for (const CourseRow& row : segment) {
       ++index;
-      if (row.kind == courses::finishLine) segments.push_back(level_scene::segmentOfObject(state(), index));
+      if (row.kind == courses::finishLine) segments.push_back(courses::segmentOfObject(level11, index));
     }
   }
   EXPECT_EQ(segments, (std::vector<int>{8, 17, 25, 38}));

@@ -44,19 +44,9 @@ struct Flight {
   double pilotMicroseconds = 0;  // a frame of play
 };
 
-// The segment of an object index, counting the rows of each segment.
-int segmentOf(const courses::Course& course, int objectIndex) {
-  int first = 1;
-  for (std::size_t s = 0; s < course.segments.size(); ++s) {
-    first += int(course.segments[s].size());
-    if (objectIndex < first) return int(s) + 1;
-  }
-  return int(course.segments.size());
-}
-
 Miss missAt(const courses::Course& course, const level_scene::LevelState& state, int ring) {
   const auto bounds = state.stream.gateSensors[std::size_t(ring)]->stageBounds();
-  return {segmentOf(course, ring), ring, bounds.top, bounds.bottom, state.playerBird->y};
+  return {courses::segmentOfObject(course, ring), ring, bounds.top, bounds.bottom, state.playerBird->y};
 }
 
 Flight fly(const courses::Course& course, int gameMode, const flight::AutopilotSettings& settings) {
@@ -87,7 +77,7 @@ Flight fly(const courses::Course& course, int gameMode, const flight::AutopilotS
     }
     if (!state.isPlaying && !state.playerBird->isVisible && !flight.crash) {
       const AutopilotFlight::Solid solid = pilot.solidAtBird();
-      flight.crash = Crash{segmentOf(course, solid.objectIndex), solid, state.playerBird->y};
+      flight.crash = Crash{courses::segmentOfObject(course, solid.objectIndex), solid, state.playerBird->y};
     }
     if (results) break;
   }
