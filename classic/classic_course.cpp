@@ -1,5 +1,6 @@
 #include "classic/classic_course.h"
 
+#include "flight/moving_ring.h"
 #include "flight/player_bird.h"
 #include "flight/sensor.h"
 
@@ -35,11 +36,6 @@ constexpr int lowestRingY = 70, highestRingY = 250;
 
 constexpr double gateShorterBy = 30;
 constexpr double gateBelowTopEdge = 10;
-
-// A moving ring swings 2 px a frame, turning down at the top of the screen
-// and up past y 280; below the screen going down it stays where it is.
-constexpr double swingStep = 2;
-constexpr double swingTop = 0, swingTurnUp = 280, swingBottom = screenH;
 
 constexpr double recycleJump = 580;
 
@@ -98,14 +94,7 @@ void moveRing(PoolRing& ring, double dx, double dy) {
 
 // One vertical step of a moving ring, by its front half.
 void swing(PoolRing& ring) {
-  engine::Image& front = *ring.front;
-  if (front.y > swingTop && front.dirUp) {
-    moveRing(ring, 0, -swingStep);
-    if (front.y <= swingTop) front.dirUp = false;
-  } else if (front.y <= swingBottom && !front.dirUp) {
-    moveRing(ring, 0, swingStep);
-    if (front.y > swingTurnUp) front.dirUp = true;
-  }
+  if (const double dy = flight::swingMovingRing(ring.front->y, ring.front->dirUp)) moveRing(ring, 0, dy);
 }
 
 // A ring gone off the left edge comes back 580 px to the right; at some

@@ -1,5 +1,6 @@
 #include "classic/classic_course.h"
 #include "classic/classic_scene.h"
+#include "flight/moving_ring.h"
 #include "flight/player_bird.h"
 
 namespace classic {
@@ -22,9 +23,9 @@ constexpr flight::FlightFeel classicFeel{
     .skyBottom = flightBounds.skyTop + flight::boundHeight,
     .startScrollSpeed = scrollPerFrame,
     .boosts = {},
-    .movingRingStep = 2,
-    .movingRingTop = 0,
-    .movingRingTurnUp = 280,
+    .movingRingStep = flight::movingRingStep,
+    .movingRingTop = flight::movingRingTop,
+    .movingRingTurnUp = flight::movingRingTurnUp,
     .fruitReachX = 16,
     .fruitReachY = 20,
 };

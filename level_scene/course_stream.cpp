@@ -1,5 +1,6 @@
 #include "level_scene/course_stream.h"
 
+#include "flight/moving_ring.h"
 #include "flight/sensor.h"
 #include "level_scene/ring_geometry.h"
 
@@ -146,17 +147,9 @@ void moveRingSensors(LevelState& state, int index, double dx, double dy) {
 
 // One vertical step of a moving ring half, turning at the top and bottom.
 double stepMovingRing(engine::DisplayObject& half) {
-  if (half.y > movingRingTop && half.dirUp) {
-    half.y -= movingRingStep;
-    if (half.y <= movingRingTop) half.dirUp = false;
-    return -movingRingStep;
-  }
-  if (half.y <= movingRingBottom && !half.dirUp) {
-    half.y += movingRingStep;
-    if (half.y > movingRingTurnDown) half.dirUp = true;
-    return movingRingStep;
-  }
-  return 0;
+  const double dy = flight::swingMovingRing(half.y, half.dirUp);
+  half.y += dy;
+  return dy;
 }
 
 // A missed ring; levels 9 to 12 log the object count and the boos on the console.

@@ -1,3 +1,4 @@
+#include "flight/moving_ring.h"
 #include "level_scene/course_stream.h"
 #include "level_scene/level_scene.h"
 #include "level_scene/ring_geometry.h"
@@ -28,9 +29,9 @@ constexpr flight::FlightFeel levelFeel{
     .skyBottom = flightBounds.skyTop + flight::boundHeight,
     .startScrollSpeed = startScrollSpeed,
     .boosts = {{feelOf(speedBoosts[0]), feelOf(speedBoosts[1]), feelOf(speedBoosts[2])}},
-    .movingRingStep = movingRingStep,
-    .movingRingTop = movingRingTop,
-    .movingRingTurnUp = movingRingTurnDown,
+    .movingRingStep = flight::movingRingStep,
+    .movingRingTop = flight::movingRingTop,
+    .movingRingTurnUp = flight::movingRingTurnUp,
     .fruitReachX = 8,
     .fruitReachY = 18,
     .ballRadius = cannonBallRadius,

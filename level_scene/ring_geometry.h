@@ -9,12 +9,4 @@ inline constexpr double ringEdgeSize = 6;
 inline constexpr double gateWidth = 4;
 inline constexpr double gateTopInset = 12, gateBottomInset = 18;
 
-// A moving ring half steps 2 px a frame, turning down once its centre
-// reaches the top of the screen and up once it passes y 280; from below
-// y 320 going down it stays where it is.
-inline constexpr double movingRingStep = 2;
-inline constexpr double movingRingTop = 0;
-inline constexpr double movingRingTurnDown = 280;
-inline constexpr double movingRingBottom = 320;
-
 }  // namespace level_scene
