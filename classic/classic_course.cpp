@@ -50,8 +50,6 @@ constexpr std::array<FruitSetUp, poolFruit> fruitSetUps{{
     {"banana", "banana1.png", 720, screenH / 2},
     {"apple", "apple.png", 1680, screenH / 3},
 }};
-constexpr double fruitSpeedFactor = 0.6;
-constexpr double timeToPixels = 0.2;
 constexpr int fruitNearestX = int(screenW) + 20, fruitFarthestX = int(screenW) * 3;
 constexpr int fruitHighestY = 20, fruitLowestY = int(screenH) - 40;
 constexpr int fruitApartY = 60;

@@ -24,6 +24,11 @@ RingOutline ringOutline(const engine::Image& front, int sizeClass);
 inline constexpr double edgeSize = 10;
 inline constexpr double gateWidth = 5;
 
+// Each fruit's `dx`; a fruit moves left by its `dx` times `timeToPixels` for
+// every millisecond of frame time, and the rings move as fruit 1 does.
+inline constexpr double fruitSpeedFactor = 0.6;
+inline constexpr double timeToPixels = 0.2;
+
 // The sky pair, first in backGroup.
 void makeSkyPair(ClassicState& state);
 // The six rings with their gates and edges, the goal sensor and the four

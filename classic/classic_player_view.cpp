@@ -9,7 +9,7 @@ namespace {
 
 constexpr double screenW = engine::Display::contentWidth;
 // The course moves 0.12 px a millisecond: 4 px a frame.
-constexpr double scrollPerFrame = 0.12 * 1000 / engine::Clock::framesPerSecond;
+constexpr double scrollPerFrame = fruitSpeedFactor * timeToPixels * 1000 / engine::Clock::framesPerSecond;
 
 // Classic flight as a player learns it by feel.
 constexpr flight::FlightFeel classicFeel{
