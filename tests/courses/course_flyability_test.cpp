@@ -1,5 +1,5 @@
 #include "courses/courses.h"
-#include "courses/safe_path.h"
+#include "level_scene/safe_path.h"
 #include "support/image_sizes.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,9 @@
 
 namespace courses {
 namespace {
+
+using level_scene::findSafePath;
+using level_scene::SafePathReport;
 
 class CourseFlyability : public ::testing::TestWithParam<int> {};
 

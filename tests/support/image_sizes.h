@@ -1,9 +1,9 @@
 #pragma once
 
-#include "courses/safe_path.h"
+#include "level_scene/safe_path.h"
 
 #include <string_view>
 
 // The size of a built image, as the asset manifest gives it (0 by 0 for a
 // name it does not list).
-courses::ImageSize manifestImageSize(std::string_view image);
+level_scene::ImageSize manifestImageSize(std::string_view image);

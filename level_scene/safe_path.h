@@ -7,7 +7,7 @@
 
 #include "courses/course.h"
 
-namespace courses {
+namespace level_scene {
 
 struct ImageSize {
   int width = 0, height = 0;
@@ -34,14 +34,15 @@ struct SafePathReport {
 };
 
 // Searches the finger schedules of one run for a safe path through a course,
-// with the level scene's rules of scrolling, turnovers, moving rings, speed
-// boosts and cannon-ball firing and the bird's flight under a held finger.
+// with the level scene's rules and constants of scrolling, turnovers, moving
+// rings, speed boosts and cannon-ball firing and the bird's flight under a
+// held finger.
 // A ring counts as passed when the bird is level with its gate as the gate
 // passes the bird's centre. Heights are taken on a 2 px grid, keeping at each
-// the birds rising and falling fastest and the stillest, and at most 16 speed
+// the birds rising and falling fastest and the stillest, and at most 8 speed
 // histories at once: a path found is a path, but a course reported without
 // one may still have a narrow one. Fruit is ignored.
-SafePathReport findSafePath(const Course& course, const ImageSizes& sizes, const SafePathOptions& options = {},
+SafePathReport findSafePath(const courses::Course& course, const ImageSizes& sizes, const SafePathOptions& options = {},
                             bool keepPath = false);
 
-}  // namespace courses
+}  // namespace level_scene

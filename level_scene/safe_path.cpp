@@ -1,4 +1,8 @@
-#include "courses/safe_path.h"
+#include "level_scene/safe_path.h"
+
+#include "flight/moving_ring.h"
+#include "level_scene/level_state.h"
+#include "level_scene/ring_geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -9,25 +13,26 @@
 #include <string>
 #include <unordered_map>
 
-namespace courses {
+namespace level_scene {
 namespace {
+
+using courses::Course;
+using courses::CourseRow;
 
 // The bird and the course as the level scene moves them, in content pixels,
 // seconds and frames of play.
-constexpr double frameSeconds = 1.0 / 30;
-constexpr double pixelsPerMetre = 30;
-constexpr double birdX = 160, birdRadius = 15, startY = 45;
-constexpr double birdMassKg = 0.3 * std::numbers::pi * 0.5 * 0.5;  // radius 15 px = 0.5 m, density 0.3
-constexpr double gravity = 7.9 * pixelsPerMetre;
-constexpr double flapLift = 7 / birdMassKg * pixelsPerMetre;
+constexpr double frameSeconds = 1.0 / engine::Clock::framesPerSecond;
+constexpr double pixelsPerMetre = engine::Physics::pixelsPerMetre;
+constexpr double birdRadius = birdShape.radius;
+constexpr double birdRadiusM = birdRadius / pixelsPerMetre;
+constexpr double birdMassKg = birdShape.density * std::numbers::pi * birdRadiusM * birdRadiusM;
+constexpr double gravity = gravityY * pixelsPerMetre;
+constexpr double flapLift = -flapForce / birdMassKg * pixelsPerMetre;
 // Where the ground and the sky start to push the bird back.
-constexpr double lowestBirdY = 340 - birdRadius - 2, highestBirdY = -20 + birdRadius + 2;
+constexpr double lowestBirdY = flightBounds.groundTop - birdRadius - 2;
+constexpr double highestBirdY = flightBounds.skyTop + flight::boundHeight + birdRadius + 2;
 constexpr long startTouchFrames = 2;  // the start touch and its release do not flap
-constexpr double startSpeed = 3.25, segmentWidth = 480, firingLine = 340, missLine = 140;
-constexpr double ballSpeed = 3, ballRadius = 11;
 constexpr double polygonSkin = 0.3;  // the physics engine's boxes reach this far beyond their edges
-constexpr double edgeSize = 6, gateWidth = 4, gateTopInset = 12, gateBottomInset = 18;
-constexpr double movingRingStep = 2, movingRingTurnDown = 280, movingRingBottom = 320;
 constexpr long longestRun = 20000;
 
 // Heights on a 2 px grid; at each height of each world the search keeps the
@@ -39,18 +44,9 @@ constexpr std::size_t maxWorlds = 8;
 
 enum class Shape { solid, ball, ring, boost, stageMarker, finish };
 
-struct Boost {
-  double extra;
-  double lastsMs;  // 0: for good
-};
-
-std::optional<Boost> boostOfKind(int kind) {
-  switch (kind) {
-    case speedUp1: return Boost{0.5, 0};
-    case speedUp2: return Boost{3, 2000};
-    case speedUp3: return Boost{8, 1050};
-    default: return std::nullopt;
-  }
+std::optional<SpeedBoost> boostOfKind(int kind) {
+  if (kind < courses::speedUp1 || kind > courses::speedUp3) return std::nullopt;
+  return speedBoosts[std::size_t(kind - courses::speedUp1)];
 }
 
 struct Thing {
@@ -59,7 +55,7 @@ struct Thing {
   int segment;        // from 1
   double x, y, w, h;  // top-left as built, and size
   int ball = -1;      // numbered among the course's balls
-  Boost boost{};
+  SpeedBoost boost{};
   std::vector<double> topByAge;  // moving rings: the top y after each frame since the build
 };
 
@@ -74,13 +70,7 @@ std::vector<double> movingRingTops(double top, double height, bool dirUp) {
   std::vector<double> tops{top};
   double centre = top + height / 2;
   for (long age = 1; age < longestRun; ++age) {
-    if (centre > 0 && dirUp) {
-      centre -= movingRingStep;
-      if (centre <= 0) dirUp = false;
-    } else if (centre <= movingRingBottom && !dirUp) {
-      centre += movingRingStep;
-      if (centre > movingRingTurnDown) dirUp = true;
-    }
+    centre += flight::swingMovingRing(centre, dirUp);
     tops.push_back(centre - height / 2);
   }
   return tops;
@@ -90,7 +80,7 @@ std::vector<double> movingRingTops(double top, double height, bool dirUp) {
 // course has scrolled, the speed and its pending changes, the live segments
 // and when each ball fired.
 struct World {
-  double scrolled = 0, sinceBuild = 0, speed = startSpeed;
+  double scrolled = 0, sinceBuild = 0, speed = startScrollSpeed;
   int newest = 2;
   double oldestBuiltAt = 0, newestBuiltAt = 0;
   long oldestBuiltFrame = 0, newestBuiltFrame = 0;
@@ -115,7 +105,7 @@ struct WorldHash {
 };
 
 struct Bird {
-  double y = startY, v = 0;
+  double y = birdShape.startY, v = 0;
   bool lift = false, damped = false;
   std::uint64_t inside = 0;  // the boosts it touched last frame, by object index mod 64
   std::uint32_t link = 0;    // its bird of the frame before, and the finger
@@ -126,7 +116,7 @@ constexpr int groundOrSky = 1 << 30;  // an end that is no course object
 
 struct BoostBox {
   std::uint64_t bit;
-  Boost rule;
+  SpeedBoost rule;
   double left, top, right, bottom;
 };
 
@@ -190,20 +180,21 @@ class Search {
         ++index;
         const ImageSize size = sizes(row.image);
         Thing t{Shape::solid, index, int(s) + 1, double(row.x), double(row.y), double(size.width), double(size.height)};
-        if (row.kind == cannon) {
+        if (row.kind == courses::cannon) {
           t.shape = Shape::solid;
-        } else if (row.kind == cannonBall) {
+        } else if (row.kind == courses::cannonBall) {
           t.shape = Shape::ball;
           t.ball = ballCount_++;
-        } else if (row.kind == ringFront || row.kind == movingRingFrontUp || row.kind == movingRingFrontDown) {
+        } else if (row.kind == courses::ringFront || row.kind == courses::movingRingFrontUp ||
+                   row.kind == courses::movingRingFrontDown) {
           t.shape = Shape::ring;
-          if (row.kind != ringFront) t.topByAge = movingRingTops(t.y, t.h, row.kind == movingRingFrontUp);
-        } else if (std::optional<Boost> boost = boostOfKind(row.kind)) {
+          if (row.kind != courses::ringFront) t.topByAge = movingRingTops(t.y, t.h, row.kind == courses::movingRingFrontUp);
+        } else if (std::optional<SpeedBoost> boost = boostOfKind(row.kind)) {
           t.shape = Shape::boost;
           t.boost = *boost;
-        } else if (row.kind == finishLine && course.constants.joinedCourse) {
+        } else if (row.kind == courses::finishLine && course.constants.joinedCourse) {
           t.shape = Shape::stageMarker;
-        } else if (row.kind == finishLine || row.kind == finalFinishLine) {
+        } else if (row.kind == courses::finishLine || row.kind == courses::finalFinishLine) {
           t.shape = Shape::finish;
         } else {
           continue;
@@ -331,7 +322,7 @@ class Search {
   // The frame of play on which a timer started on `frame` fires: the first
   // whose time reaches its end.
   static long timerFrame(long frame, double delayMs) {
-    return frame + std::max(1L, long(std::ceil(delayMs * 30 / 1000 - 1e-9)));
+    return frame + std::max(1L, long(std::ceil(delayMs * engine::Clock::framesPerSecond / 1000 - 1e-9)));
   }
 
   static int binOf(double y) { return std::clamp(int(std::lround((y - highestBirdY) / yStep)), 0, heightBins - 1); }
@@ -353,7 +344,7 @@ class Search {
     for (const auto& [at, extra] : before.gains)
       if (at == frame) w.speed += extra;
     std::erase_if(w.gains, [frame](const auto& g) { return g.first == frame; });
-    if (std::erase(w.resets, frame) > 0) w.speed = startSpeed;
+    if (std::erase(w.resets, frame) > 0) w.speed = startScrollSpeed;
     w.scrolled += w.speed;
     w.sinceBuild += w.speed;
     if (course_.constants.cannonLevel) {
@@ -408,15 +399,15 @@ class Search {
           case Shape::ball: {
             const int fired = w.fired[std::size_t(t.ball)];
             const double centreY = t.y + t.h / 2;
-            const double dir = centreY > 160 ? -ballSpeed : ballSpeed;
+            const double dir = centreY > engine::Display::contentHeight / 2 ? -cannonBallStep : cannonBallStep;
             const double cy = fired >= 0 ? centreY + dir * double(frame - fired) : centreY;
             const double centreX = left + t.w / 2;
-            sight.endAround(reach + ballRadius, centreX, cy, centreX, cy, t.index);
+            sight.endAround(reach + cannonBallRadius, centreX, cy, centreX, cy, t.index);
             break;
           }
           case Shape::ring: {
-            sight.endAround(reach, left, top, left + edgeSize, top + edgeSize, t.index);
-            sight.endAround(reach, left, top + t.h - edgeSize, left + edgeSize, top + t.h, t.index);
+            sight.endAround(reach, left, top, left + ringEdgeSize, top + ringEdgeSize, t.index);
+            sight.endAround(reach, left, top + t.h - ringEdgeSize, left + ringEdgeSize, top + t.h, t.index);
             // The gate is met for sure when the bird is level with it as it passes the bird's centre.
             if (left <= birdX && left + w.speed > birdX) {
               sight.endBetween(highestBirdY - 1, top + gateTopInset, -t.index);
@@ -484,4 +475,4 @@ SafePathReport findSafePath(const Course& course, const ImageSizes& sizes, const
   return Search(course, sizes, options).run(keepPath);
 }
 
-}  // namespace courses
+}  // namespace level_scene
