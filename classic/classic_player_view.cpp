@@ -18,7 +18,7 @@ constexpr flight::FlightFeel classicFeel{
     .birdDensity = birdShape.density,
     .gravity = gravityY,
     .flapForce = -flapForce,
-    .glideDamping = 1,
+    .glideDamping = flight::glideDamping,
     .groundTop = flightBounds.groundTop,
     .skyBottom = flightBounds.skyTop + flight::boundHeight,
     .startScrollSpeed = scrollPerFrame,

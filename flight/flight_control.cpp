@@ -4,10 +4,6 @@
 
 namespace flight {
 
-namespace {
-constexpr double glideDamping = 1;
-}  // namespace
-
 void FlightControl::setBird(std::shared_ptr<engine::Sprite> bird, engine::SoundHandle flapping) {
   bird_ = std::move(bird);
   flapping_ = std::move(flapping);

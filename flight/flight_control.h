@@ -8,6 +8,9 @@
 
 namespace flight {
 
+// The bird's linear damping from its first glide on.
+inline constexpr double glideDamping = 1;
+
 // The flight under the player's finger: a press flaps (the flapping loop on
 // channel 1, the "flapping" sequence and an upward force on every frame), a
 // release glides (loop and force stopped, linear damping 1 from then on, the

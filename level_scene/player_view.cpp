@@ -24,7 +24,7 @@ constexpr flight::FlightFeel levelFeel{
     .birdDensity = birdShape.density,
     .gravity = gravityY,
     .flapForce = -flapForce,
-    .glideDamping = 1,
+    .glideDamping = flight::glideDamping,
     .groundTop = flightBounds.groundTop,
     .skyBottom = flightBounds.skyTop + flight::boundHeight,
     .startScrollSpeed = startScrollSpeed,

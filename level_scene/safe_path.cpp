@@ -333,7 +333,7 @@ class Search {
     if (bird.lift && !down) bird.damped = true;
     bird.lift = down;
     bird.v += frameSeconds * (gravity - (down ? flapLift : 0));
-    if (bird.damped) bird.v /= 1 + frameSeconds;
+    if (bird.damped) bird.v /= 1 + frameSeconds * flight::glideDamping;
     bird.y += frameSeconds * bird.v;
     return bird.y <= lowestBirdY && bird.y >= highestBirdY;
   }
