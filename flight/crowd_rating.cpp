@@ -7,9 +7,6 @@
 
 namespace flight {
 
-namespace {
-}  // namespace
-
 StarImages makeStarImages(engine::Display& display, const engine::GroupPtr& group, engine::Point centre, int rating) {
   StarImages images;
   for (int stars = 0; stars <= maxCrowdRating; ++stars) {
