@@ -46,11 +46,7 @@ void ClassicResults::showResults(bool won) {
       engine.scenes().gotoScene(scene);
     };
   };
-  auto leaderboardButton =
-      flight::makeButton(engine, "leaderboardBtn.png", "leaderboardBtnB.png", 320, 44, [&game, click] {
-        game.engine.audio().play(click);
-        game.leaderboard.showLeaderboards("leaderboards");
-      });
+  auto leaderboardButton = flight::makeLeaderboardButton(game, click);
   auto replayButton = flight::makeButton(engine, "btnReplay.png", "btnReplayB.png", 129, 110, leaveTo("loadlevelclassic"));
   auto menuButton = flight::makeButton(engine, "btnMenu.png", "btnMenuB.png", 129, 185, leaveTo("loadmainmenu"));
 

@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
+#include "front_end/game.h"
 
 #include <functional>
 #include <string>
@@ -27,5 +28,8 @@ ResultsBackdrop openResults(engine::Engine& engine, engine::Sprite& bird, const 
 // A results button centred on (x, y), showing `pressed` while pressed.
 engine::ButtonPtr makeButton(engine::Engine& engine, const std::string& image, const std::string& pressed, double x,
                              double y, std::function<void()> onRelease);
+
+// The results' leaderboard button at (320, 44): a click, then the leaderboards.
+engine::ButtonPtr makeLeaderboardButton(front_end::Game& game, const engine::SoundHandle& click);
 
 }  // namespace flight

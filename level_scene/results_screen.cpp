@@ -39,10 +39,7 @@ void ResultsScreen::makeButtons(bool won, long long unlockedLevel) {
   const engine::SoundHandle click = state_.sounds.click;
   const int level = state_.level;
 
-  btnLeaderboard_ = flight::makeButton(engine, "leaderboardBtn.png", "leaderboardBtnB.png", 320, 44, [&game, click] {
-    game.engine.audio().play(click);
-    game.leaderboard.showLeaderboards("leaderboards");
-  });
+  btnLeaderboard_ = flight::makeLeaderboardButton(game, click);
   btnHelp_ = flight::makeButton(engine, "questionMark.png", "questionMarkB.png", 410, 200, [&engine, click] {
     engine.audio().play(click);
     engine.alerts().show("Helper", helpText, {"Close"}, [](const engine::AlertEvent&) {});
