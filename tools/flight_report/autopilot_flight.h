@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <filesystem>
 #include <memory>
@@ -147,5 +149,24 @@ inline bool setAutopilotSetting(flight::AutopilotSettings& settings, std::string
   else if (name == "changes") settings.maxChanges = int(value);
   else if (const auto it = numbers.find(name); it != numbers.end()) *it->second = value;
   else return false;
+  return true;
+}
+
+// Takes each "--set name=value" out of the command line into `settings`,
+// leaving the other words in `words` in order, the program's name first;
+// false, with a message, for an unknown setting or a value that is not a
+// number.
+inline bool takeAutopilotSettings(int argc, char** argv, flight::AutopilotSettings& settings,
+                                  std::vector<char*>& words) {
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc) {
+      if (!setAutopilotSetting(settings, argv[++i])) {
+        std::fprintf(stderr, "unknown setting or value: %s\n", argv[i]);
+        return false;
+      }
+    } else {
+      words.push_back(argv[i]);
+    }
+  }
   return true;
 }

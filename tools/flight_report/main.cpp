@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <cstdlib>
 #include <string>
@@ -90,18 +89,11 @@ Flight fly(const courses::Course& course, int gameMode, const flight::AutopilotS
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  std::vector<int> levels;
   flight::AutopilotSettings settings;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc) {
-      if (!setAutopilotSetting(settings, argv[++i])) {
-        std::fprintf(stderr, "unknown setting or value: %s\n", argv[i]);
-        return 2;
-      }
-    } else {
-      levels.push_back(std::atoi(argv[i]));
-    }
-  }
+  std::vector<char*> words;
+  if (!takeAutopilotSettings(argc, argv, settings, words)) return 2;
+  std::vector<int> levels;
+  for (std::size_t i = 1; i < words.size(); ++i) levels.push_back(std::atoi(words[i]));
   const int first = levels.size() > 0 ? levels[0] : 1, last = levels.size() > 1 ? levels[1] : 12;
   std::printf("| level | mode | result | rings passed | rings missed | score | taps | autopilot µs a frame |\n"
               "|---|---|---|---|---|---|---|---|\n");

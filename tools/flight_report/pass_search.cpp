@@ -99,16 +99,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   flight::AutopilotSettings settings;
   std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc) {
-      if (!setAutopilotSetting(settings, argv[++i])) {
-        std::fprintf(stderr, "unknown setting or value: %s\n", argv[i]);
-        return 2;
-      }
-    } else {
-      args.push_back(argv[i]);
-    }
-  }
+  if (!takeAutopilotSettings(argc, argv, settings, args)) return 2;
   argc = int(args.size());
   argv = args.data();
   if (argc < 3) {
