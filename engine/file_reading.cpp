@@ -1,0 +1,60 @@
+#include "engine/file_reading.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+FileContents refused(std::string why) { return {.refusal = std::move(why)}; }
+
+}  // namespace
+
+FileContents readRegularFile(const std::filesystem::path& path, std::size_t limit) {
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) return refused(std::strerror(errno));
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return refused(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return refused("is not a regular file");
+  const std::string tooLarge = "is larger than " + std::to_string(limit) + " bytes";
+  if (std::size_t(info.st_size) > limit) return refused(tooLarge);
+
+  FileContents contents;
+  contents.bytes.resize(std::size_t(info.st_size));
+  std::size_t filled = 0;
+  // Reads one byte past the size it had, in case it grew since fstat.
+  char spare = 0;
+  for (;;) {
+    char* const into = filled < contents.bytes.size() ? contents.bytes.data() + filled : &spare;
+    const std::size_t room = filled < contents.bytes.size() ? contents.bytes.size() - filled : 1;
+    const ssize_t n = ::read(file.get(), into, room);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return refused(std::strerror(errno));
+    if (n == 0) break;
+    if (into == &spare) return refused(tooLarge);
+    filled += std::size_t(n);
+  }
+  contents.bytes.resize(filled);
+  return contents;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// The largest file the game reads of each kind. A real file of the kind is
+// far smaller; the limits keep a wrong or hostile file from eating memory.
+inline constexpr std::size_t configFileLimit = 64 * 1024;
+inline constexpr std::size_t scriptFileLimit = 16 * 1024 * 1024;
+inline constexpr std::size_t pageFileLimit = 1024 * 1024;
+inline constexpr std::size_t pictureFileLimit = 32 * 1024 * 1024;
+inline constexpr std::size_t soundFileLimit = 64 * 1024 * 1024;
+
+// A whole file's bytes, or why it was not read.
+struct FileContents {
+  std::string bytes;
+  std::string refusal;  // empty when the bytes were read
+
+  explicit operator bool() const { return refusal.empty(); }
+};
+
+// Reads `path` whole when it is a regular file of at most `limit` bytes. It
+// is opened without waiting, so a pipe in its place cannot hang the game; a
+// pipe, device or folder, a larger file or a failed read is refused, with the
+// reason in words ("is not a regular file", "is larger than 1048576 bytes",
+// or the system's message).
+FileContents readRegularFile(const std::filesystem::path& path, std::size_t limit);
+
+}  // namespace engine
