@@ -11,7 +11,7 @@ namespace bench {
 class LevelInPlay : public SceneInPlay<level_scene::LevelScene> {
  public:
   explicit LevelInPlay(const courses::Course& course = courses::fixtureCourse())
-      : SceneInPlay(1, [&course](front_end::Game& game) {
+      : SceneInPlay(1, [&course](game_core::Game& game) {
           return std::make_unique<level_scene::LevelScene>(game, course);
         }) {}
 };

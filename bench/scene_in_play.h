@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 
 #include <filesystem>
 #include <functional>
@@ -16,7 +16,7 @@ namespace bench {
 template <typename SceneType>
 class SceneInPlay {
  public:
-  using Factory = std::function<std::unique_ptr<SceneType>(front_end::Game&)>;
+  using Factory = std::function<std::unique_ptr<SceneType>(game_core::Game&)>;
   using OnEnter = std::function<void(SceneType&)>;
 
   SceneInPlay(int gameMode, Factory factory, OnEnter onEnter = {}) : onEnter_(std::move(onEnter)) {
@@ -24,7 +24,7 @@ class SceneInPlay {
     options.documentsDir = std::filesystem::temp_directory_path() / "wendrill-bench";
     std::filesystem::create_directories(options.documentsDir);
     engine_ = std::make_unique<engine::Engine>(options);
-    game_ = std::make_shared<front_end::Game>(*engine_);
+    game_ = std::make_shared<game_core::Game>(*engine_);
     game_->state.gameMode = gameMode;
     engine_->scenes().registerScene("benchscene", [game = game_, factory = std::move(factory)](engine::Engine&) {
       return factory(*game);
@@ -63,7 +63,7 @@ class SceneInPlay {
 
   OnEnter onEnter_;
   std::unique_ptr<engine::Engine> engine_;
-  std::shared_ptr<front_end::Game> game_;
+  std::shared_ptr<game_core::Game> game_;
   bool down_ = false;
 };
 

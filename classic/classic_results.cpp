@@ -1,7 +1,7 @@
 #include "classic/classic_results.h"
 
 #include "flight/results_backdrop.h"
-#include "front_end/settings_keys.h"
+#include "game_core/settings_keys.h"
 
 #include <initializer_list>
 #include <string>
@@ -24,7 +24,7 @@ ClassicScore classicScore(int bonusPoints, int timeCount, int crowdRating) {
 }
 
 long long storedBestOf(const std::string& text) {
-  const long long value = front_end::SettingsStore::numberIn(text);
+  const long long value = game_core::SettingsStore::numberIn(text);
   return value > 0 ? value : noBest;
 }
 
@@ -38,7 +38,7 @@ void ClassicResults::showResults(bool won) {
       {.jingle = state_.sounds.youLose, .bannerFile = "gameOver.png", .bannerOpaque = false, .backdropFadeMs = backdropFadeMs});
   state_.timers.cancel(state_.Ttimer);
 
-  front_end::Game& game = state_.game;
+  game_core::Game& game = state_.game;
   const engine::SoundHandle click = state_.sounds.click;
   auto leaveTo = [&engine, click](const char* scene) {
     return [&engine, click, scene] {
@@ -65,7 +65,7 @@ void ClassicResults::showResults(bool won) {
   auto countingTotalText = display.newText("---", 288, 186, "Arial", 16);
   countingTotalText->color = green;
 
-  const std::string storedText = front_end::SettingsStore::trimmed(game.settings.loadValue(front_end::classicBestKey));
+  const std::string storedText = game_core::SettingsStore::trimmed(game.settings.loadValue(game_core::classicBestKey));
   storedBest_ = storedBestOf(storedText);
   bestScoreLabel_ = display.newText("Best Score: " + storedText, 110, 230, "Arial", 16);
 
@@ -94,7 +94,7 @@ void ClassicResults::showResults(bool won) {
 void ClassicResults::storeNewBest() {
   newBest_ = storedBest_ < runScore_;
   if (!newBest_) return;
-  state_.game.settings.saveValue(front_end::classicBestKey, runScore_);
+  state_.game.settings.saveValue(game_core::classicBestKey, runScore_);
   state_.game.leaderboard.submit(classicLeaderboardId, runScore_, "");
 }
 

@@ -12,7 +12,7 @@ namespace classic {
 // a crash or the eighth missed ring, then its results.
 class ClassicScene : public engine::Scene, public flight::PlayerViewSource {
  public:
-  explicit ClassicScene(front_end::Game& game) : state_(game) {}
+  explicit ClassicScene(game_core::Game& game) : state_(game) {}
 
   engine::GroupPtr newScene() override;
   void unloadMe() override;

@@ -5,7 +5,7 @@
 
 namespace classic {
 
-void registerClassicScene(engine::Engine& engine, const std::shared_ptr<front_end::Game>& game) {
+void registerClassicScene(engine::Engine& engine, const std::shared_ptr<game_core::Game>& game) {
   engine.scenes().registerScene("levelclassic", [game](engine::Engine&) { return std::make_unique<ClassicScene>(*game); });
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "front_end/game.h"
+#include "game_core/game.h"
 
 #include <memory>
 
 namespace classic {
 
 // The classic scene "levelclassic".
-void registerClassicScene(engine::Engine& engine, const std::shared_ptr<front_end::Game>& game);
+void registerClassicScene(engine::Engine& engine, const std::shared_ptr<game_core::Game>& game);
 
 }  // namespace classic

@@ -7,7 +7,7 @@
 #include "flight/play_session.h"
 #include "flight/player_bird.h"
 #include "flight/scene_timers.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 
 #include <array>
 #include <functional>
@@ -67,12 +67,12 @@ struct ClassicCourse {
 
 // Everything one visit of the classic scene shares between its parts.
 struct ClassicState {
-  explicit ClassicState(front_end::Game& game) : engine(game.engine), game(game), timers(game.engine.timers()) {}
+  explicit ClassicState(game_core::Game& game) : engine(game.engine), game(game), timers(game.engine.timers()) {}
 
   flight::Crowd crowd() { return {engine, starImages, run, sounds.crowd}; }
 
   engine::Engine& engine;
-  front_end::Game& game;
+  game_core::Game& game;
   ClassicLayers layers;
   ClassicSounds sounds;
   flight::SceneTimers timers;

@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "flight/autopilot.h"
 #include "front_end/front_end_scenes.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 #include "front_end/startup_alternates.h"
 #include "level_scene/level_scenes.h"
 #include "prototypes/prototypes.h"
@@ -13,7 +13,7 @@
 
 void registerGame(engine::Engine& engine) {
   // The game lives as long as the scene factories and start-up scripts that share it.
-  auto game = std::make_shared<front_end::Game>(engine);
+  auto game = std::make_shared<game_core::Game>(engine);
   front_end::registerFrontEnd(engine, game);
   front_end::registerAlternateStartups(engine, game);
   level_scene::registerLevelScenes(engine, game);

@@ -1,8 +1,8 @@
 #include "flight/play_session.h"
 
 #include "flight/sound_channels.h"
-#include "front_end/house_ad.h"
-#include "front_end/settings_keys.h"
+#include "game_core/house_ad.h"
+#include "game_core/settings_keys.h"
 
 namespace flight {
 
@@ -14,7 +14,7 @@ void PlaySession::start(const engine::SoundHandle& music, engine::FrameListener 
                         engine::TouchListener onScreenTouch) {
   engine::Engine& engine = game_.engine;
   engine.physics().start();
-  if (game_.settings.loadNumber(front_end::musicOnKey) == 1)
+  if (game_.settings.loadNumber(game_core::musicOnKey) == 1)
     engine.audio().play(music, {.channel = channels::levelMusic, .loops = -1});
   coursePass_ = engine.runtime().addFrameListener(std::move(coursePass));
   screenTouch_ = engine.runtime().addTouchListener(std::move(onScreenTouch));
@@ -25,7 +25,7 @@ void PlaySession::end(bool won, SceneTimers& timers, std::function<void()> showR
   engine.trace().event("gameOver", {{"won", won}});
   removeListeners();
   engine.physics().pause();
-  front_end::refreshHouseAd(game_);
+  game_core::refreshHouseAd(game_);
   timers.start(resultsDelayMs, [showResults = std::move(showResults)](const engine::TimerEvent&) { showResults(); });
 }
 

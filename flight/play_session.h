@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "flight/flight_control.h"
 #include "flight/scene_timers.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 
 #include <functional>
 #include <optional>
@@ -14,7 +14,7 @@ namespace flight {
 // course's per-frame pass, the screen's touch handler, physics and music.
 class PlaySession {
  public:
-  PlaySession(front_end::Game& game, FlightControl& flight) : game_(game), flight_(flight) {}
+  PlaySession(game_core::Game& game, FlightControl& flight) : game_(game), flight_(flight) {}
   PlaySession(const PlaySession&) = delete;
   PlaySession& operator=(const PlaySession&) = delete;
 
@@ -32,7 +32,7 @@ class PlaySession {
  private:
   void removeListeners();
 
-  front_end::Game& game_;
+  game_core::Game& game_;
   FlightControl& flight_;
   std::optional<engine::ListenerId> coursePass_, screenTouch_;
 };

@@ -38,7 +38,7 @@ engine::ButtonPtr makeButton(engine::Engine& engine, const std::string& image, c
   return button;
 }
 
-engine::ButtonPtr makeLeaderboardButton(front_end::Game& game, const engine::SoundHandle& click) {
+engine::ButtonPtr makeLeaderboardButton(game_core::Game& game, const engine::SoundHandle& click) {
   return makeButton(game.engine, "leaderboardBtn.png", "leaderboardBtnB.png", 320, 44, [&game, click] {
     game.engine.audio().play(click);
     game.leaderboard.showLeaderboards("leaderboards");

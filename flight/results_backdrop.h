@@ -3,7 +3,7 @@
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 
 #include <functional>
 #include <string>
@@ -30,6 +30,6 @@ engine::ButtonPtr makeButton(engine::Engine& engine, const std::string& image, c
                              double y, std::function<void()> onRelease);
 
 // The results' leaderboard button at (320, 44): a click, then the leaderboards.
-engine::ButtonPtr makeLeaderboardButton(front_end::Game& game, const engine::SoundHandle& click);
+engine::ButtonPtr makeLeaderboardButton(game_core::Game& game, const engine::SoundHandle& click);
 
 }  // namespace flight

@@ -9,7 +9,7 @@
 
 namespace front_end {
 
-void registerFrontEnd(engine::Engine& engine, const std::shared_ptr<Game>& game) {
+void registerFrontEnd(engine::Engine& engine, const std::shared_ptr<game_core::Game>& game) {
   auto dashboard = std::make_shared<LeaderboardDashboard>(*game);
   registerStartupMain(engine, game, dashboard);
   registerLoaders(engine);

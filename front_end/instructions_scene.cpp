@@ -2,13 +2,13 @@
 
 #include "engine/button.h"
 #include "engine/engine.h"
-#include "front_end/house_ad.h"
+#include "game_core/house_ad.h"
 
 namespace front_end {
 
 void InstructionsScene::enter() {
   game_.state.currLevel = 1;
-  refreshHouseAd(game_);
+  game_core::refreshHouseAd(game_);
 }
 
 engine::GroupPtr InstructionsScene::newScene() {

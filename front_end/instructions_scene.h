@@ -2,14 +2,14 @@
 
 #include "engine/audio.h"
 #include "engine/scene.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 
 namespace front_end {
 
 // The instructions picture with Back (to the menu) and Credits (an alert).
 class InstructionsScene : public engine::Scene {
  public:
-  explicit InstructionsScene(Game& game) : game_(game) {}
+  explicit InstructionsScene(game_core::Game& game) : game_(game) {}
 
   void enter() override;
   engine::GroupPtr newScene() override;
@@ -18,7 +18,7 @@ class InstructionsScene : public engine::Scene {
  private:
   void showCredits();
 
-  Game& game_;
+  game_core::Game& game_;
   engine::GroupPtr content_;
   engine::SoundHandle click_;
 };

@@ -3,7 +3,7 @@
 #include "engine/audio.h"
 #include "engine/button.h"
 #include "engine/display_object.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 
 #include <optional>
 #include <string>
@@ -30,7 +30,7 @@ const std::vector<LeaderboardEntry>& knownLeaderboards();
 // touch while open and goes with the scene it was opened over.
 class LeaderboardDashboard {
  public:
-  explicit LeaderboardDashboard(Game& game) : game_(game) {}
+  explicit LeaderboardDashboard(game_core::Game& game) : game_(game) {}
 
   // Makes this the service's dashboard. Call at start-up, before any scene:
   // its frame listener must outlive every scene.
@@ -47,7 +47,7 @@ class LeaderboardDashboard {
   // Closes the dashboard once its scene is left, and keeps it above what the scene adds.
   void followScene();
 
-  Game& game_;
+  game_core::Game& game_;
   engine::GroupPtr overlay_, rows_;
   engine::ButtonPtr previous_, next_;
   std::vector<LeaderboardEntry> listed_;  // the boards with scores

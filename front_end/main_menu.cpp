@@ -1,10 +1,10 @@
 #include "front_end/main_menu.h"
 
 #include "engine/engine.h"
-#include "front_end/options_overlay.h"
-#include "front_end/settings_keys.h"
+#include "game_core/options_overlay.h"
+#include "game_core/settings_keys.h"
 #include "front_end/store_links.h"
-#include "front_end/stored_values.h"
+#include "game_core/stored_values.h"
 
 namespace front_end {
 
@@ -30,17 +30,17 @@ void MainMenu::enter() {
 
 engine::GroupPtr MainMenu::newScene() {
   engine::Engine& engine = game_.engine;
-  SettingsStore& settings = game_.settings;
+  game_core::SettingsStore& settings = game_.settings;
   root_ = engine.display().newGroup();
   click_ = engine.audio().loadSound("click2.wav");
 
-  unlockedLevel_ = readUnlockedLevel(settings);
-  timesPlayed_ = readTimesPlayed(settings);
+  unlockedLevel_ = game_core::readUnlockedLevel(settings);
+  timesPlayed_ = game_core::readTimesPlayed(settings);
   countVisitTowardRating();
 
   menuMusic_ = engine.audio().loadSound("sand_and_sun_loop3.wav");
-  musicOn_ = readMusicOn(settings);
-  game_.state.gameMode = readGameMode(settings);
+  musicOn_ = game_core::readMusicOn(settings);
+  game_.state.gameMode = game_core::readGameMode(settings);
   if (musicOn_ == 1) engine.audio().play(menuMusic_, {.channel = menuMusicChannel, .loops = -1});
 
   buildMenu();
@@ -54,7 +54,7 @@ void MainMenu::countVisitTowardRating() {
                                {"Rate It", "Remind Me Later", "No Thanks"},
                                [this](const engine::AlertEvent& event) { onRateChoice(event); });
   } else if (timesPlayed_ < visitsBeforePrompt) {
-    game_.settings.saveValue(timesPlayedKey, timesPlayed_ + 1);
+    game_.settings.saveValue(game_core::timesPlayedKey, timesPlayed_ + 1);
   }
 }
 
@@ -62,14 +62,14 @@ void MainMenu::onRateChoice(const engine::AlertEvent& event) {
   if (event.action != "clicked") return;
   switch (event.index) {
     case 1:
-      game_.settings.saveValue(timesPlayedKey, promptAnswered);
+      game_.settings.saveValue(game_core::timesPlayedKey, promptAnswered);
       game_.engine.device().openURL(appDetailsLink(game_.config));
       break;
     case 2:
-      game_.settings.saveValue(timesPlayedKey, 0);
+      game_.settings.saveValue(game_core::timesPlayedKey, 0);
       break;
     case 3:
-      game_.settings.saveValue(timesPlayedKey, promptAnswered);
+      game_.settings.saveValue(game_core::timesPlayedKey, promptAnswered);
       break;
     default:
       break;
@@ -121,7 +121,7 @@ void MainMenu::buildMenu() {
 }
 
 void MainMenu::showOptionsOverlay() {
-  front_end::showOptionsOverlay(game_, {.group = root_,
+  game_core::showOptionsOverlay(game_, {.group = root_,
                                         .hiddenWhileOpen = {btnPlay, btnOptions, btnInstructions, btnExit},
                                         .musicState = &musicOn_,
                                         .click = click_,

@@ -4,7 +4,7 @@
 #include "engine/alerts.h"
 #include "engine/button.h"
 #include "engine/scene.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 #include "front_end/level_select.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ namespace front_end {
 // music, the rating prompt, and the options and level-select overlays.
 class MainMenu : public engine::Scene {
  public:
-  explicit MainMenu(Game& game) : game_(game) {}
+  explicit MainMenu(game_core::Game& game) : game_(game) {}
 
   void enter() override;
   engine::GroupPtr newScene() override;
@@ -30,7 +30,7 @@ class MainMenu : public engine::Scene {
   void showOptionsOverlay();
   void playClick();
 
-  Game& game_;
+  game_core::Game& game_;
   engine::GroupPtr root_;
   engine::SoundHandle click_, menuMusic_;
   int unlockedLevel_ = 1;

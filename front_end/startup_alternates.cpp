@@ -1,7 +1,7 @@
 #include "front_end/startup_alternates.h"
 
 #include "engine/engine.h"
-#include "front_end/house_ad.h"
+#include "game_core/house_ad.h"
 #include "front_end/leaderboard_dashboard.h"
 #include "front_end/startup_main.h"
 
@@ -12,7 +12,7 @@ namespace {
 constexpr double firstHouseAdMs = 4000;
 
 // No game state, key listener, multitouch, ads or leaderboard.
-void startLoop(Game& game) {
+void startLoop(game_core::Game& game) {
   engine::Engine& engine = game.engine;
   engine.device().hideStatusBar();
   engine::GroupPtr root = engine.display().newGroup();
@@ -22,15 +22,15 @@ void startLoop(Game& game) {
 }
 
 // No key listener, multitouch or ad service: the house ad comes after the logo.
-void startIphone(Game& game, LeaderboardDashboard& dashboard) {
+void startIphone(game_core::Game& game, LeaderboardDashboard& dashboard) {
   engine::Engine& engine = game.engine;
   engine::GroupPtr root = engine.display().newGroup();
   game.state.gameMode = 0;
   game.state.currLevel = 0;
   game.state.adIsClicked = false;
   engine.timers().performForApp(firstHouseAdMs, [&game](const engine::TimerEvent&) {
-    RemoveAd(game, 0);
-    DisplayAd(game, 1);
+    game_core::RemoveAd(game, 0);
+    game_core::DisplayAd(game, 1);
   });
   root->insert(engine.scenes().view());
   startLeaderboard(game, dashboard);
@@ -40,7 +40,7 @@ void startIphone(Game& game, LeaderboardDashboard& dashboard) {
 
 }  // namespace
 
-void registerAlternateStartups(engine::Engine& engine, const std::shared_ptr<Game>& game) {
+void registerAlternateStartups(engine::Engine& engine, const std::shared_ptr<game_core::Game>& game) {
   engine.registerStartup("mainLOOP", [game](engine::Engine&) { startLoop(*game); });
   auto dashboard = std::make_shared<LeaderboardDashboard>(*game);
   engine.registerStartup("main_iphone", [game, dashboard](engine::Engine&) { startIphone(*game, *dashboard); });

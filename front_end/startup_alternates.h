@@ -1,6 +1,6 @@
 #pragma once
 
-#include "front_end/game.h"
+#include "game_core/game.h"
 
 #include <memory>
 
@@ -9,6 +9,6 @@ namespace front_end {
 // The start-up scripts that can stand in for "main":
 //   "mainLOOP"     straight to the main menu's loader, with nothing else set up;
 //   "main_iphone"  like "main", but with the house ad in place of the ad banner.
-void registerAlternateStartups(engine::Engine& engine, const std::shared_ptr<Game>& game);
+void registerAlternateStartups(engine::Engine& engine, const std::shared_ptr<game_core::Game>& game);
 
 }  // namespace front_end

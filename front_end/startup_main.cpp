@@ -10,7 +10,7 @@ namespace {
 
 constexpr double bannerTop = 288;
 
-void startUp(Game& game, LeaderboardDashboard& dashboard) {
+void startUp(game_core::Game& game, LeaderboardDashboard& dashboard) {
   engine::Engine& engine = game.engine;
   // The first, bottom-most object of the display: the scenes are shown in it.
   engine::GroupPtr root = engine.display().newGroup();
@@ -36,17 +36,17 @@ void startUp(Game& game, LeaderboardDashboard& dashboard) {
 
 }  // namespace
 
-void startLeaderboard(Game& game, LeaderboardDashboard& dashboard) {
+void startLeaderboard(game_core::Game& game, LeaderboardDashboard& dashboard) {
   game.leaderboard.init(game.config.get("leaderboard_product_key"), game.config.get("leaderboard_product_secret"),
                         "Hoverlin", game.config.get("leaderboard_app_id"));
   dashboard.install();
 }
 
-void allowStoreLinks(Game& game) {
+void allowStoreLinks(game_core::Game& game) {
   game.engine.device().allowLinkScheme(linkScheme(game.config.get("store_app_details_link")));
 }
 
-bool onKeyEvent(Game& game, const engine::KeyEvent& event) {
+bool onKeyEvent(game_core::Game& game, const engine::KeyEvent& event) {
   if (event.phase != engine::KeyPhase::up || event.keyName != "back") return false;
   game.engine.device().quit();
   return true;
@@ -54,7 +54,7 @@ bool onKeyEvent(Game& game, const engine::KeyEvent& event) {
 
 void adListener(const engine::AdEvent&) {}
 
-void showAd(Game& game, const std::string& adType, const std::string& unitId) {
+void showAd(game_core::Game& game, const std::string& adType, const std::string& unitId) {
   // With the stretched content area the screen's left edge is content x 0.
   constexpr double screenLeft = 0;
   if (unitId == game.state.initID) {
@@ -64,7 +64,7 @@ void showAd(Game& game, const std::string& adType, const std::string& unitId) {
   }
 }
 
-void registerStartupMain(engine::Engine& engine, const std::shared_ptr<Game>& game,
+void registerStartupMain(engine::Engine& engine, const std::shared_ptr<game_core::Game>& game,
                          const std::shared_ptr<LeaderboardDashboard>& dashboard) {
   engine.registerStartup("main", [game, dashboard](engine::Engine&) { startUp(*game, *dashboard); });
 }

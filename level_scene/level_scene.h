@@ -15,7 +15,7 @@ namespace level_scene {
 // The level scene shared by the course levels: one run of one course.
 class LevelScene : public engine::Scene, public flight::PlayerViewSource {
  public:
-  LevelScene(front_end::Game& game, const courses::Course& course) : state_(game, course) {}
+  LevelScene(game_core::Game& game, const courses::Course& course) : state_(game, course) {}
 
   void enter() override;
   engine::GroupPtr newScene() override;

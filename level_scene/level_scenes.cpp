@@ -11,7 +11,7 @@ namespace {
 constexpr int levelCount = 12;
 }  // namespace
 
-void registerLevelScenes(engine::Engine& engine, const std::shared_ptr<front_end::Game>& game) {
+void registerLevelScenes(engine::Engine& engine, const std::shared_ptr<game_core::Game>& game) {
   // A level whose course is not laid out yet has no scene.
   for (int level = 1; level <= levelCount; ++level) {
     const courses::Course* course = courses::courseOfLevel(level);

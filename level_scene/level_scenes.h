@@ -1,6 +1,6 @@
 #pragma once
 
-#include "front_end/game.h"
+#include "game_core/game.h"
 
 #include <memory>
 
@@ -8,6 +8,6 @@ namespace level_scene {
 
 // The twelve course levels "level1" to "level12", one scene with per-level
 // constants and courses.
-void registerLevelScenes(engine::Engine& engine, const std::shared_ptr<front_end::Game>& game);
+void registerLevelScenes(engine::Engine& engine, const std::shared_ptr<game_core::Game>& game);
 
 }  // namespace level_scene

@@ -8,7 +8,7 @@
 #include "flight/play_session.h"
 #include "flight/player_bird.h"
 #include "flight/scene_timers.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 
 #include <array>
 #include <functional>
@@ -80,7 +80,7 @@ struct StreamState {
 
 // Everything one visit of a level shares between its parts.
 struct LevelState {
-  LevelState(front_end::Game& game, const courses::Course& course)
+  LevelState(game_core::Game& game, const courses::Course& course)
       : engine(game.engine), game(game), course(course), level(course.constants.level), timers(game.engine.timers()) {}
 
   bool pointsMode() const { return game.state.gameMode == 1; }
@@ -90,7 +90,7 @@ struct LevelState {
   flight::Crowd crowd() { return {engine, starImages, run, sounds.crowd}; }
 
   engine::Engine& engine;
-  front_end::Game& game;
+  game_core::Game& game;
   const courses::Course& course;
   const int level;
   LevelLayers layers;

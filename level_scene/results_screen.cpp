@@ -2,9 +2,9 @@
 
 #include "flight/results_backdrop.h"
 #include "flight/sound_channels.h"
-#include "front_end/options_overlay.h"
-#include "front_end/settings_keys.h"
-#include "front_end/stored_values.h"
+#include "game_core/options_overlay.h"
+#include "game_core/settings_keys.h"
+#include "game_core/stored_values.h"
 #include "level_scene/run_score.h"
 
 #include <string>
@@ -35,7 +35,7 @@ void ResultsScreen::leaveTo(const std::string& scene) {
 
 void ResultsScreen::makeButtons(bool won, long long unlockedLevel) {
   engine::Engine& engine = state_.engine;
-  front_end::Game& game = state_.game;
+  game_core::Game& game = state_.game;
   const engine::SoundHandle click = state_.sounds.click;
   const int level = state_.level;
 
@@ -60,7 +60,7 @@ void ResultsScreen::makeButtons(bool won, long long unlockedLevel) {
   btnMenu_ = flight::makeButton(engine, "btnMenu.png", "btnMenuB.png", 129, 198, [this] { leaveTo("loadmainmenu"); });
   btnMusic_ = flight::makeButton(engine, "gameModeTab.png", "gameModeTabB.png", 320, 243, [this, &game, click] {
     game.engine.audio().play(click);
-    front_end::showOptionsOverlay(game, {.group = state_.layers.overlayGroup,
+    game_core::showOptionsOverlay(game, {.group = state_.layers.overlayGroup,
                                          .hiddenWhileOpen = {btnMenu_, btnReplay_, btnNext_, btnMusic_, btnLeaderboard_, btnHelp_},
                                          .musicState = nullptr,
                                          .click = state_.sounds.click,
@@ -71,13 +71,13 @@ void ResultsScreen::makeButtons(bool won, long long unlockedLevel) {
 void ResultsScreen::showResults(bool won) {
   engine::Engine& engine = state_.engine;
   engine::Display& display = engine.display();
-  front_end::SettingsStore& settings = state_.game.settings;
+  game_core::SettingsStore& settings = state_.game.settings;
   const RunCounters& run = state_.run;
   const bool points = state_.pointsMode();
   const int level = state_.level;
 
-  const long long unlockedLevel = front_end::readUnlockedLevel(settings);
-  if (won && unlockedLevel <= level) settings.saveValue(front_end::unlockedLevelKey, level + 1);
+  const long long unlockedLevel = game_core::readUnlockedLevel(settings);
+  if (won && unlockedLevel <= level) settings.saveValue(game_core::unlockedLevelKey, level + 1);
   const auto [backdrop, banner] = flight::openResults(engine, *state_.playerBird,
                                                       {.jingle = won ? state_.sounds.tada : state_.sounds.youLose,
                                                        .bannerFile = won ? "gameWon.png" : "gameOver.png",
@@ -102,8 +102,8 @@ void ResultsScreen::showResults(bool won) {
                                                                            totalLabel, countingTotalText_})
     pointsOnly->isVisible = points;
 
-  const front_end::StoredBest best =
-      front_end::readBest(settings, points ? front_end::pointsBestKey(level) : front_end::tapsBestKey(level));
+  const game_core::StoredBest best =
+      game_core::readBest(settings, points ? game_core::pointsBestKey(level) : game_core::tapsBestKey(level));
   storedBest_ = best.value;
   bestScoreLabel_ = display.newText("Best Score: " + best.shown, 106, 230, "Arial", 15);
 
@@ -154,17 +154,17 @@ void ResultsScreen::showResults(bool won) {
 
 void ResultsScreen::storeNewBest(bool won) {
   if (!won) return;
-  front_end::Game& game = state_.game;
+  game_core::Game& game = state_.game;
   const auto& constants = state_.course.constants;
   if (state_.pointsMode()) {
     newBest_ = beatsPointsBest(runScore_, storedBest_);
     if (!newBest_) return;
-    game.settings.saveValue(front_end::pointsBestKey(state_.level), runScore_);
+    game.settings.saveValue(game_core::pointsBestKey(state_.level), runScore_);
     game.leaderboard.submit(std::string(constants.pointsLeaderboardId), runScore_, "");
   } else {
     newBest_ = beatsTapsBest(runScore_, storedBest_);
     if (!newBest_) return;
-    game.settings.saveValue(front_end::tapsBestKey(state_.level), runScore_);
+    game.settings.saveValue(game_core::tapsBestKey(state_.level), runScore_);
     game.leaderboard.submit(std::string(constants.tapsLeaderboardId), runScore_, "");
   }
 }

@@ -1,7 +1,7 @@
 #include "classic_fixture.h"
 
 #include "flight/autopilot.h"
-#include "front_end/settings_keys.h"
+#include "game_core/settings_keys.h"
 
 #include <algorithm>
 #include <optional>
@@ -35,8 +35,8 @@ TEST_F(ClassicTest, AutopilotScoresAndItsNewBestIsSubmittedAndStoredAtOnce) {
   ASSERT_EQ(h.events("leaderboardSubmit").size(), 1u);
   EXPECT_EQ(h.events("leaderboardSubmit")[0]["board"], "814436");
   EXPECT_EQ(h.events("leaderboardSubmit")[0]["score"], score);
-  EXPECT_EQ(h.readSetting(front_end::classicBestKey), std::to_string(score));
-  EXPECT_EQ(h.events("write", {{"key", front_end::classicBestKey}}).at(0)["f"], results["f"]);
+  EXPECT_EQ(h.readSetting(game_core::classicBestKey), std::to_string(score));
+  EXPECT_EQ(h.events("write", {{"key", game_core::classicBestKey}}).at(0)["f"], results["f"]);
 }
 
 }  // namespace

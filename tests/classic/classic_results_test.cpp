@@ -1,7 +1,7 @@
 #include "classic_fixture.h"
 
 #include "front_end/front_end_fixture.h"
-#include "front_end/settings_keys.h"
+#include "game_core/settings_keys.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ class ClassicResultsTest : public ClassicTest {
   // A run ended at once with these counters: its results come 900 ms later,
   // before the time counter first fires.
   void endRunWith(int bonusPoints, int timeCount, int crowdRating, const std::string& storedBest = "") {
-    if (!storedBest.empty()) h.writeSetting(front_end::classicBestKey, storedBest);
+    if (!storedBest.empty()) h.writeSetting(game_core::classicBestKey, storedBest);
     enterClassic();
     startPlay();
     classic::ClassicState& s = state();
@@ -33,7 +33,7 @@ TEST_F(ClassicResultsTest, NewBestIsStoredAndSubmittedAsTheResultsAreBuiltAndBli
   EXPECT_EQ(results["bonusPoints"], 150);
   EXPECT_EQ(results["timeCount"], 12);
   EXPECT_EQ(results["crowdRating"], 3);
-  EXPECT_EQ(h.readSetting(front_end::classicBestKey), "258");
+  EXPECT_EQ(h.readSetting(game_core::classicBestKey), "258");
   ASSERT_EQ(h.events("leaderboardSubmit").size(), 1u);
   EXPECT_EQ(h.events("leaderboardSubmit")[0]["board"], "814436");
   EXPECT_EQ(h.events("leaderboardSubmit")[0]["score"], 258);
@@ -56,7 +56,7 @@ TEST_F(ClassicResultsTest, NewBestIsStoredAndSubmittedAsTheResultsAreBuiltAndBli
   EXPECT_FALSE(h.findText("Best Score: 258"));  // blinking
   h.runFrames(11 * 9 + 5);
   EXPECT_TRUE(h.findText("Best Score: 258"));
-  EXPECT_EQ(h.events("write", {{"key", front_end::classicBestKey}}).size(), 1u);
+  EXPECT_EQ(h.events("write", {{"key", game_core::classicBestKey}}).size(), 1u);
 }
 
 TEST_F(ClassicResultsTest, ReplayDuringTheCountUpKeepsTheStoredBestAndLeavesNothingRunning) {
@@ -67,7 +67,7 @@ TEST_F(ClassicResultsTest, ReplayDuringTheCountUpKeepsTheStoredBestAndLeavesNoth
   tapReplay();
   ASSERT_EQ(h.currentScene(), "loadlevelclassic");
   const long left = h.engine().frame();
-  EXPECT_EQ(h.readSetting(front_end::classicBestKey), "580");
+  EXPECT_EQ(h.readSetting(game_core::classicBestKey), "580");
   EXPECT_FALSE(h.engine().audio().isPlaying(17));
   EXPECT_EQ(h.engine().timers().pendingCount(), 0u);
   EXPECT_EQ(h.engine().tweens().activeCount(), 0u);
@@ -92,7 +92,7 @@ TEST_P(ClassicBests, OnlyATotalAboveTheStoredBestIsStoredAndSubmitted) {
   EXPECT_TRUE(h.findText(c.label));
   EXPECT_EQ(h.events("leaderboardSubmit").size(), c.newBest ? 1u : 0u);
   const std::string stored = c.stored.empty() ? "1" : c.stored;
-  EXPECT_EQ(h.readSetting(front_end::classicBestKey), c.newBest ? std::to_string(c.bonus) : stored);
+  EXPECT_EQ(h.readSetting(game_core::classicBestKey), c.newBest ? std::to_string(c.bonus) : stored);
   h.runFrames(30 + 10 + 12 * 9 + 5);
   EXPECT_TRUE(h.findText(c.newBest ? "Best Score: " + std::to_string(c.bonus) : c.label));
 }
@@ -128,7 +128,7 @@ class CourseLevelInClassicMode : public testing::TestWithParam<std::string> {};
 TEST_P(CourseLevelInClassicMode, NextAndReplayLeadToTheClassicLoader) {
   GameHarness h;
   h.writeSetting("gameType.txt", "3");
-  h.writeSetting(front_end::unlockedLevelKey, "3");  // Next is open below the highest unlocked level
+  h.writeSetting(game_core::unlockedLevelKey, "3");  // Next is open below the highest unlocked level
   h.start("main");
   ASSERT_TRUE(h.runUntil([&] { return h.currentScene() == "mainmenu"; }, 100));
   h.engine().scenes().gotoScene("level1");

@@ -2,7 +2,7 @@
 #include "engine/ad_service.h"
 #include "engine/config.h"
 #include "engine/leaderboard_service.h"
-#include "front_end/config_keys.h"
+#include "game_core/config_keys.h"
 
 #include <sqlite3.h>
 
@@ -63,7 +63,7 @@ TEST(ConfigTest, ReadsTrimmedValuesAndSkipsCommentsAndBlankLines) {
 
 TEST(ConfigTest, ShippedFileHasEveryValueTheGameReads) {
   const Config config(fs::path(WENDRILL_SOURCE_DIR) / "config" / "wendrill.conf");
-  for (const char* key : front_end::configKeys) EXPECT_NO_THROW(config.get(key)) << key;
+  for (const char* key : game_core::configKeys) EXPECT_NO_THROW(config.get(key)) << key;
 }
 
 // The message of the ConfigError that `action` throws.

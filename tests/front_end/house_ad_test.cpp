@@ -1,4 +1,4 @@
-#include "front_end/house_ad.h"
+#include "game_core/house_ad.h"
 #include "front_end_fixture.h"
 #include "level_scene/level_scene.h"
 
@@ -113,7 +113,7 @@ TEST(MainIphone, AFollowedLinkIsReloadedByTheNextGameOver) {
 TEST(HouseAd, OnlyWebLinksToTheHouseAdSiteOpenAndOnlyOtherSchemesLoad) {
   GameHarness h;
   h.start("main_iphone");
-  front_end::Game game(h.engine());
+  game_core::Game game(h.engine());
   const std::string domain = houseAdDomain();
   struct Case {
     std::string url;
@@ -132,7 +132,7 @@ TEST(HouseAd, OnlyWebLinksToTheHouseAdSiteOpenAndOnlyOtherSchemesLoad) {
     SCOPED_TRACE(c.url);
     h.engine().trace().clearKept();
     game.state.adIsClicked = false;
-    EXPECT_EQ(front_end::onHouseAdRequest(game, {c.url}), c.answer);
+    EXPECT_EQ(game_core::onHouseAdRequest(game, {c.url}), c.answer);
     h.runFrames(1);
     EXPECT_EQ(h.events("link").size(), c.opensOutside ? 1u : 0u);
     EXPECT_EQ(game.state.adIsClicked, c.opensOutside);

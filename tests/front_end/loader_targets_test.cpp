@@ -1,9 +1,9 @@
 #include "front_end_fixture.h"
 
 #include "courses/courses.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 #include "front_end/loader_scene.h"
-#include "front_end/settings_keys.h"
+#include "game_core/settings_keys.h"
 #include "level_scene/level_scene.h"
 
 #include <string>
@@ -32,7 +32,7 @@ void expectLoaderEntersItsScene(GameHarness& h, const std::string& loader) {
 
 TEST(LoaderTargets, EveryLevelTheMenuOffersIsEntered) {
   GameHarness h;
-  h.writeSetting(front_end::unlockedLevelKey, "13");
+  h.writeSetting(game_core::unlockedLevelKey, "13");
   h.writeSetting("timesPlayed.txt", "7");  // the rating prompt answered, so no alert covers the menu
   startAtMenu(h);
   for (int level = 1; level <= 12; ++level) {
@@ -58,8 +58,8 @@ class ResultsRun {
       : course_{courses::levelConstants(level),
                 {{}, won ? courses::Segment{{"finishLine.png", finishKind(level), 480, -100}}
                          : courses::Segment{{"ring15R.png", courses::ringFront, 150, 200}}}} {
-    h.writeSetting(front_end::unlockedLevelKey, unlocked);
-    game_ = std::make_shared<front_end::Game>(h.engine());
+    h.writeSetting(game_core::unlockedLevelKey, unlocked);
+    game_ = std::make_shared<game_core::Game>(h.engine());
     game_->state.gameMode = gameMode;
     h.engine().scenes().registerScene("testlevel", [game = game_, this](engine::Engine&) {
       return std::make_unique<level_scene::LevelScene>(*game, course_);
@@ -79,7 +79,7 @@ class ResultsRun {
   }
 
   courses::Course course_;
-  std::shared_ptr<front_end::Game> game_;
+  std::shared_ptr<game_core::Game> game_;
 };
 
 class ResultsOfLevel : public testing::TestWithParam<int> {};
@@ -119,7 +119,7 @@ TEST(LoaderTargets, ResultsMenuAndClassicModeLeadToTheirLoaders) {
 TEST(LoaderTargets, WinningALevelUnlocksTheNextAndNextLeadsThere) {
   for (int level : {9, 10, 11, 12}) {
     ResultsRun run(level, 1, true, std::to_string(level));
-    EXPECT_EQ(run.h.readSetting(front_end::unlockedLevelKey), std::to_string(level + 1)) << "level " << level;
+    EXPECT_EQ(run.h.readSetting(game_core::unlockedLevelKey), std::to_string(level + 1)) << "level " << level;
     tap(run.h, nextButton);
     expectLoaderEntersItsScene(run.h, level < 12 ? "loadlevel" + std::to_string(level + 1) : "loadmainmenu");
   }

@@ -1,7 +1,7 @@
-#include "front_end/game.h"
+#include "game_core/game.h"
 #include "courses/courses.h"
 #include "front_end/leaderboard_dashboard.h"
-#include "front_end/options_overlay.h"
+#include "game_core/options_overlay.h"
 #include "front_end_fixture.h"
 
 #include "engine/button.h"
@@ -16,16 +16,16 @@ namespace {
 TEST(ResultsOptionsOverlay, ReadsTheMusicSettingAtEachOpeningAndHidesTheHostButtons) {
   GameHarness h;
   h.start("main", "instructions");
-  front_end::Game game(h.engine());
+  game_core::Game game(h.engine());
   engine::Engine& e = h.engine();
   auto overlayGroup = e.display().newGroup();
   auto next = engine::Button::make(e, {.defaultImage = "btnNext2.png"});
-  const front_end::OptionsOverlayHost host{.group = overlayGroup,
+  const game_core::OptionsOverlayHost host{.group = overlayGroup,
                                            .hiddenWhileOpen = {next},
                                            .click = e.audio().loadSound("click2.wav"),
                                            .music = e.audio().loadSound("sand_and_sun_loop3.wav")};
 
-  front_end::showOptionsOverlay(game, host);
+  game_core::showOptionsOverlay(game, host);
   EXPECT_FALSE(next->isVisible);
   EXPECT_NE(h.findImage("optionOn.png"), nullptr);
   tap(h, musicButton);
@@ -39,7 +39,7 @@ TEST(ResultsOptionsOverlay, ReadsTheMusicSettingAtEachOpeningAndHidesTheHostButt
   EXPECT_EQ(overlayGroup->numChildren(), 0u);
 
   h.writeSetting("musicOn.txt", "0");
-  front_end::showOptionsOverlay(game, host);
+  game_core::showOptionsOverlay(game, host);
   EXPECT_NE(h.findImage("optionOff.png"), nullptr);
 }
 
@@ -52,7 +52,7 @@ class Dashboard : public testing::Test {
   }
 
   GameHarness h;
-  front_end::Game game{h.engine()};
+  game_core::Game game{h.engine()};
   front_end::LeaderboardDashboard dashboard{game};
 };
 

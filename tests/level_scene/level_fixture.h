@@ -1,7 +1,7 @@
 #pragma once
 
 #include "courses/courses.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 #include "level_scene/level_scene.h"
 #include "support/game_harness.h"
 
@@ -18,7 +18,7 @@ inline constexpr int pointsMode = 1;
 class LevelTest : public ::testing::Test {
  protected:
   void enterLevel(int gameMode, const courses::Course& course = courses::fixtureCourse()) {
-    game_ = std::make_shared<front_end::Game>(h.engine());
+    game_ = std::make_shared<game_core::Game>(h.engine());
     game_->state.gameMode = gameMode;
     h.engine().scenes().registerScene("testlevel", [game = game_, &course](engine::Engine&) {
       return std::make_unique<level_scene::LevelScene>(*game, course);
@@ -28,7 +28,7 @@ class LevelTest : public ::testing::Test {
 
   level_scene::LevelScene& scene() { return dynamic_cast<level_scene::LevelScene&>(*h.engine().scenes().current()); }
   const level_scene::LevelState& state() { return scene().state(); }
-  front_end::Game& game() { return *game_; }
+  game_core::Game& game() { return *game_; }
 
   // The start touch, anywhere on the overlay.
   void startPlay() { h.tap(240, 160); }
@@ -51,5 +51,5 @@ class LevelTest : public ::testing::Test {
  private:
   bool fingerDown_ = false;
 
-  std::shared_ptr<front_end::Game> game_;
+  std::shared_ptr<game_core::Game> game_;
 };

@@ -1,6 +1,6 @@
 #include "level_fixture.h"
 
-#include "front_end/settings_keys.h"
+#include "game_core/settings_keys.h"
 #include "flight/autopilot.h"
 #include "level_scene/run_score.h"
 
@@ -43,8 +43,8 @@ TEST_F(LevelRunTest, WonPointsRunIsScoredStoredSubmittedAndUnlocksTheNextLevel) 
   const long long score = results["runScore"];
   EXPECT_EQ(score, level_scene::pointsRunScore(results["ringBonus"], results["fruitScore"], results["crowdRating"],
                                                 results["tapCount"], 30));
-  EXPECT_EQ(h.readSetting(front_end::pointsBestKey(1)), std::to_string(score));
-  EXPECT_EQ(h.readSetting(front_end::unlockedLevelKey), "2");
+  EXPECT_EQ(h.readSetting(game_core::pointsBestKey(1)), std::to_string(score));
+  EXPECT_EQ(h.readSetting(game_core::unlockedLevelKey), "2");
   ASSERT_EQ(h.events("leaderboardSubmit").size(), 1u);
   EXPECT_EQ(h.events("leaderboardSubmit")[0]["board"], "878967");
   EXPECT_EQ(h.events("leaderboardSubmit")[0]["score"], score);
@@ -64,15 +64,15 @@ TEST_F(LevelRunTest, WonPointsRunIsScoredStoredSubmittedAndUnlocksTheNextLevel) 
 }
 
 TEST_F(LevelRunTest, WonTapsRunScoresItsTapsAndFlashesTheNewBestAtOnce) {
-  h.writeSetting(front_end::unlockedLevelKey, "5");
+  h.writeSetting(game_core::unlockedLevelKey, "5");
   const auto results = flyToResults(tapsMode);
   EXPECT_EQ(results["won"], true);
   EXPECT_EQ(results["mode"], "taps");
   EXPECT_EQ(results["fruitScore"], 0);  // no fruit to eat in taps mode
   const int taps = results["tapCount"];
   EXPECT_EQ(results["runScore"], taps);
-  EXPECT_EQ(h.readSetting(front_end::tapsBestKey(1)), std::to_string(taps));
-  EXPECT_EQ(h.readSetting(front_end::unlockedLevelKey), "5");
+  EXPECT_EQ(h.readSetting(game_core::tapsBestKey(1)), std::to_string(taps));
+  EXPECT_EQ(h.readSetting(game_core::unlockedLevelKey), "5");
   ASSERT_EQ(h.events("leaderboardSubmit").size(), 1u);
   EXPECT_EQ(h.events("leaderboardSubmit")[0]["board"], "879077");
   EXPECT_TRUE(h.findText("Taps: " + std::to_string(taps)));
@@ -102,7 +102,7 @@ TEST_F(LevelRunTest, RingEdgeCrashEndsTheRunInsideTheContactEvent) {
   ASSERT_TRUE(h.runUntilEvent("results", 40));
   EXPECT_EQ(long(h.events("results")[0]["f"]), crashFrame + 27);  // 900 ms later
   EXPECT_TRUE(h.findText("You Lost: No Score"));
-  EXPECT_EQ(h.readSetting(front_end::tapsBestKey(1)), "1");  // read, never written
+  EXPECT_EQ(h.readSetting(game_core::tapsBestKey(1)), "1");  // read, never written
   EXPECT_TRUE(h.findImage("btnNextC.png"));  // level 1 is the highest unlocked
 }
 

@@ -1,6 +1,6 @@
 #include "level_fixture.h"
 
-#include "front_end/settings_keys.h"
+#include "game_core/settings_keys.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ struct LabelCase {
 class BestScoreLabel : public StoredResultsTest, public testing::WithParamInterface<LabelCase> {};
 
 TEST_P(BestScoreLabel, ShowsTheStoredTextTrimmed) {
-  h.writeSetting(front_end::pointsBestKey(1), GetParam().stored);
+  h.writeSetting(game_core::pointsBestKey(1), GetParam().stored);
   enterLevel(pointsMode);
   startPlay();
   state().gameOver(false);
   ASSERT_TRUE(h.runUntilEvent("results", 40));
   EXPECT_TRUE(h.findText(GetParam().shown));
-  EXPECT_EQ(h.readSetting(front_end::pointsBestKey(1)), GetParam().stored);
+  EXPECT_EQ(h.readSetting(game_core::pointsBestKey(1)), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredText, BestScoreLabel,
@@ -38,24 +38,24 @@ INSTANTIATE_TEST_SUITE_P(StoredText, BestScoreLabel,
                                          LabelCase{"-5", "Best Score: ---"}, LabelCase{"abc", "Best Score: ---"}));
 
 TEST_F(StoredResultsTest, AnUnlockedLevelWithALineEndStaysOpenAfterWinningALowerLevel) {
-  h.writeSetting(front_end::unlockedLevelKey, "5\n");
+  h.writeSetting(game_core::unlockedLevelKey, "5\n");
   const long due = winNow(tapsMode);
   ASSERT_TRUE(h.runUntilEvent("results", due + 5));
-  EXPECT_EQ(h.readSetting(front_end::unlockedLevelKey), "5\n");
-  EXPECT_TRUE(h.events("write", {{"key", front_end::unlockedLevelKey}}).empty());
+  EXPECT_EQ(h.readSetting(game_core::unlockedLevelKey), "5\n");
+  EXPECT_TRUE(h.events("write", {{"key", game_core::unlockedLevelKey}}).empty());
 }
 
 TEST_F(StoredResultsTest, ATapsBestThatIsNotPositiveIsBeaten) {
-  h.writeSetting(front_end::tapsBestKey(1), "-5");
+  h.writeSetting(game_core::tapsBestKey(1), "-5");
   const long due = winNow(tapsMode);
   ASSERT_TRUE(h.runUntilEvent("results", due + 5));
   const long long taps = h.events("results").at(0)["runScore"];
-  EXPECT_EQ(h.readSetting(front_end::tapsBestKey(1)), std::to_string(taps));
+  EXPECT_EQ(h.readSetting(game_core::tapsBestKey(1)), std::to_string(taps));
   EXPECT_EQ(h.events("leaderboardSubmit").size(), 1u);
 }
 
 TEST_F(StoredResultsTest, ResultsComeOnTheirFrameAndABackKeyReleasedThenStoresNothing) {
-  h.writeSetting(front_end::unlockedLevelKey, "1");
+  h.writeSetting(game_core::unlockedLevelKey, "1");
   const long due = winNow(pointsMode);
   h.runFrames(due - h.engine().frame());
   EXPECT_TRUE(h.events("results").empty());
@@ -66,8 +66,8 @@ TEST_F(StoredResultsTest, ResultsComeOnTheirFrameAndABackKeyReleasedThenStoresNo
   EXPECT_TRUE(h.events("results").empty());
   EXPECT_TRUE(h.events("write").empty());
   EXPECT_TRUE(h.events("leaderboardSubmit").empty());
-  EXPECT_EQ(h.readSetting(front_end::unlockedLevelKey), "1");
-  EXPECT_FALSE(h.readSetting(front_end::pointsBestKey(1)));
+  EXPECT_EQ(h.readSetting(game_core::unlockedLevelKey), "1");
+  EXPECT_FALSE(h.readSetting(game_core::pointsBestKey(1)));
 }
 
 TEST_F(StoredResultsTest, WithoutTheBackKeyTheResultsComeOnThatFrame) {

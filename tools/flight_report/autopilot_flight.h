@@ -5,7 +5,7 @@
 
 #include "courses/courses.h"
 #include "engine/engine.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 #include "flight/autopilot.h"
 #include "level_scene/course_stream.h"
 #include "level_scene/level_scene.h"
@@ -38,7 +38,7 @@ class AutopilotFlight {
     options.seed = 11;
     engine_ = std::make_unique<engine::Engine>(options);
     engine_->trace().keepInMemory(true);
-    game_ = std::make_unique<front_end::Game>(*engine_);
+    game_ = std::make_unique<game_core::Game>(*engine_);
     game_->state.gameMode = gameMode;
     engine_->scenes().registerScene(
         "flight", [this, &course](engine::Engine&) { return std::make_unique<level_scene::LevelScene>(*game_, course); });
@@ -124,7 +124,7 @@ class AutopilotFlight {
  private:
   std::filesystem::path folder_;
   std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<front_end::Game> game_;
+  std::unique_ptr<game_core::Game> game_;
   level_scene::LevelScene* scene_ = nullptr;
   std::set<int> judged_;
   Stopwatch::time_point pilotStart_;

@@ -1,8 +1,8 @@
-#include "front_end/stored_values.h"
+#include "game_core/stored_values.h"
 
-#include "front_end/settings_keys.h"
+#include "game_core/settings_keys.h"
 
-namespace front_end {
+namespace game_core {
 
 namespace {
 constexpr long long noBest = 1;
@@ -27,4 +27,4 @@ StoredBest readBest(SettingsStore& settings, const std::string& key) {
   return {value, SettingsStore::trimmed(text)};
 }
 
-}  // namespace front_end
+}  // namespace game_core

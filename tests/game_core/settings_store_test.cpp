@@ -1,6 +1,6 @@
 #include "support/temp_folder.h"
-#include "front_end/settings_keys.h"
-#include "front_end/settings_store.h"
+#include "game_core/settings_keys.h"
+#include "game_core/settings_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -16,7 +16,7 @@
 #include <set>
 #include <sstream>
 
-namespace front_end {
+namespace game_core {
 namespace {
 
 namespace fs = std::filesystem;
@@ -281,4 +281,4 @@ TEST(SettingsKeysTest, BestScoreKeysCarryTheLevelNumber) {
 }
 
 }  // namespace
-}  // namespace front_end
+}  // namespace game_core

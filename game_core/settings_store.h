@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-namespace front_end {
+namespace game_core {
 
 // The player's settings: one whole number per small text file in the
 // documents directory, named by its key and holding only decimal digits.
@@ -53,4 +53,4 @@ class SettingsStore {
   std::set<std::string> toldOf_;
 };
 
-}  // namespace front_end
+}  // namespace game_core

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/web_popup.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 
-namespace front_end {
+namespace game_core {
 
 // The house ad of the start-up script "main_iphone": a web popup over the
 // bottom left of the screen showing the local house-ad page, whose links to
@@ -25,4 +25,4 @@ bool onHouseAdRequest(Game& game, const engine::UrlRequestEvent& event);
 // gameOver; under "main" the flag is never set, so it does nothing.
 void refreshHouseAd(Game& game);
 
-}  // namespace front_end
+}  // namespace game_core

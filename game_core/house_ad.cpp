@@ -1,10 +1,10 @@
-#include "front_end/house_ad.h"
+#include "game_core/house_ad.h"
 
 #include "engine/engine.h"
 
 #include <string>
 
-namespace front_end {
+namespace game_core {
 
 namespace {
 
@@ -53,4 +53,4 @@ void refreshHouseAd(Game& game) {
   game.state.adIsClicked = false;
 }
 
-}  // namespace front_end
+}  // namespace game_core

@@ -2,11 +2,11 @@
 
 #include "engine/audio.h"
 #include "engine/display_object.h"
-#include "front_end/game.h"
+#include "game_core/game.h"
 
 #include <vector>
 
-namespace front_end {
+namespace game_core {
 
 // Where an options overlay opens and what it hides while open. The main menu
 // and every course level's results screen each open it with their own host.
@@ -23,4 +23,4 @@ struct OptionsOverlayHost {
 // Builds and shows the overlay: music button, game-mode button and close button.
 void showOptionsOverlay(Game& game, const OptionsOverlayHost& host);
 
-}  // namespace front_end
+}  // namespace game_core

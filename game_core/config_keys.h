@@ -3,7 +3,7 @@
 // Every value the game reads from the configuration file "wendrill.conf".
 // Start-up checks them all, so a file that lacks one stops the game at once,
 // naming the file and the key, rather than when a button first needs it.
-namespace front_end {
+namespace game_core {
 
 inline constexpr const char* configKeys[] = {
     "banner_ad_unit_id",
@@ -16,4 +16,4 @@ inline constexpr const char* configKeys[] = {
     "store_web_host",
 };
 
-}  // namespace front_end
+}  // namespace game_core

@@ -1,13 +1,13 @@
-#include "front_end/options_overlay.h"
+#include "game_core/options_overlay.h"
 
 #include "engine/button.h"
 #include "engine/engine.h"
-#include "front_end/settings_keys.h"
-#include "front_end/stored_values.h"
+#include "game_core/settings_keys.h"
+#include "game_core/stored_values.h"
 
 #include <memory>
 
-namespace front_end {
+namespace game_core {
 
 namespace {
 
@@ -135,4 +135,4 @@ void showOptionsOverlay(Game& game, const OptionsOverlayHost& host) {
   overlay->showModeButton(game.state.gameMode);
 }
 
-}  // namespace front_end
+}  // namespace game_core

@@ -1,5 +1,5 @@
-#include "front_end/settings_keys.h"
-#include "front_end/stored_values.h"
+#include "game_core/settings_keys.h"
+#include "game_core/stored_values.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <functional>
 
-namespace front_end {
+namespace game_core {
 namespace {
 
 struct RangeCase {
@@ -69,4 +69,4 @@ TEST(StoredValues, ABestThatIsNotPositiveIsNoBestAndOtherwiseShowsAsWritten) {
 }
 
 }  // namespace
-}  // namespace front_end
+}  // namespace game_core

@@ -3,7 +3,7 @@
 #include "engine/ad_service.h"
 #include "engine/config.h"
 #include "engine/leaderboard_service.h"
-#include "front_end/settings_store.h"
+#include "game_core/settings_store.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace engine {
 class Engine;
 }
 
-namespace front_end {
+namespace game_core {
 
 // The values every scene shares for the life of the process.
 struct GameState {
@@ -39,4 +39,4 @@ struct Game {
   engine::LeaderboardService leaderboard;
 };
 
-}  // namespace front_end
+}  // namespace game_core

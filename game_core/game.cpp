@@ -1,9 +1,9 @@
-#include "front_end/game.h"
+#include "game_core/game.h"
 
 #include "engine/engine.h"
-#include "front_end/config_keys.h"
+#include "game_core/config_keys.h"
 
-namespace front_end {
+namespace game_core {
 
 Game::Game(engine::Engine& engine)
     : engine(engine),
@@ -16,4 +16,4 @@ Game::Game(engine::Engine& engine)
   settings.removeLeftovers();
 }
 
-}  // namespace front_end
+}  // namespace game_core

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "front_end/settings_store.h"
+#include "game_core/settings_store.h"
 
 #include <string>
 
 // Each stored value read into its range as a player would expect, whatever
 // the file holds; the file itself is rewritten only when the game saves.
-namespace front_end {
+namespace game_core {
 
 // The highest open course level, 1 to 13 (13: all twelve are open).
 int readUnlockedLevel(SettingsStore& settings);
@@ -27,4 +27,4 @@ struct StoredBest {
 };
 StoredBest readBest(SettingsStore& settings, const std::string& key);
 
-}  // namespace front_end
+}  // namespace game_core

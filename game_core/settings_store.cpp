@@ -1,4 +1,4 @@
-#include "front_end/settings_store.h"
+#include "game_core/settings_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-namespace front_end {
+namespace game_core {
 
 namespace {
 
@@ -230,4 +230,4 @@ void SettingsStore::removeLeftovers() {
   }
 }
 
-}  // namespace front_end
+}  // namespace game_core

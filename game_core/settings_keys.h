@@ -3,7 +3,7 @@
 #include <string>
 
 // Names of the settings files kept in the documents directory.
-namespace front_end {
+namespace game_core {
 
 // Highest course level open for play.
 inline constexpr char unlockedLevelKey[] = "unlockedlevel.txt";
@@ -21,4 +21,4 @@ inline std::string pointsBestKey(int level) { return "highScorePts" + std::to_st
 // Best taps-mode score of a course level.
 inline std::string tapsBestKey(int level) { return "highScoreTap" + std::to_string(level) + ".txt"; }
 
-}  // namespace front_end
+}  // namespace game_core
