@@ -10,19 +10,9 @@ extern char** environ;
 
 namespace engine {
 
-Device::Device(Trace& trace, Options options) : trace_(trace), options_(std::move(options)), state_(options_.seed) {}
+Device::Device(Trace& trace, Options options) : trace_(trace), options_(std::move(options)), random_(options_.seed) {}
 
-int Device::random(int min, int max) {
-  if (max <= min) return min;
-  // SplitMix64: small, fast and the same on every platform for a given seed.
-  state_ += 0x9E3779B97F4A7C15ull;
-  std::uint64_t z = state_;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  z ^= z >> 31;
-  const std::uint64_t span = std::uint64_t(max) - std::uint64_t(min) + 1;
-  return min + int(z % span);
-}
+int Device::random(int min, int max) { return random_.between(min, max); }
 
 bool Device::openURL(const std::string& url) {
   const auto colon = url.find(':');

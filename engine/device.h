@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/seeded_random.h"
 #include "engine/trace.h"
 
 #include <cstdint>
@@ -46,7 +47,7 @@ class Device {
  private:
   Trace& trace_;
   Options options_;
-  std::uint64_t state_;
+  SeededRandom random_;
   bool quit_ = false;
 };
 

@@ -63,6 +63,8 @@ class Autopilot {
     touchedBoosts_.clear();
     speedChanges_.clear();
     planner_.reset();
+    lateness_ = engine::SeededRandom(settings_.noiseSeed);
+    lateChangeAt_.reset();
   }
 
   void touch(engine::TouchPhase phase) {
@@ -97,7 +99,19 @@ class Autopilot {
     foresee(view, frame);
     if (hooks_.steer)
       if (const std::optional<bool> down = hooks_.steer(frame)) return press(*down);
-    if (planner_.changeNow(bird_, {y, velocity, holding_, damped_}, forecast_)) press(!holding_);
+    // The planner runs every frame, so its plan stays in step with the
+    // frames, but a change it decides while the last one is still on its
+    // way is one already coming.
+    const bool change = planner_.changeNow(bird_, {y, velocity, holding_, damped_}, forecast_);
+    if (lateChangeAt_) {
+      if (frame < *lateChangeAt_) return;
+      lateChangeAt_.reset();
+      return press(!holding_);
+    }
+    if (!change) return;
+    const int lateness = settings_.reactionDelay > 0 ? lateness_.between(0, settings_.reactionDelay) : 0;
+    if (lateness == 0) return press(!holding_);
+    lateChangeAt_ = frame + lateness;
   }
 
   // The scroll speed as seen from how far the things of the course moved
@@ -163,6 +177,8 @@ class Autopilot {
   AutopilotHooks hooks_;
   const AutopilotSettings settings_;
   FlightPlanner planner_;
+  engine::SeededRandom lateness_{settings_.noiseSeed};
+  std::optional<long> lateChangeAt_;  // the frame a change decided earlier reaches the finger
   CourseForecast forecast_;
   const PlayerViewSource* scene_ = nullptr;
   FlightFeel feel_{};

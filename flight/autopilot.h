@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/seeded_random.h"
 #include "flight/flight_planner.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -30,6 +32,11 @@ struct AutopilotSettings {
   double lookAheadDistance = 240;  // pixels of course a plan looks ahead, at most
   int maxChanges = 2;              // finger changes within one plan
   double safeMargin = 3;           // pixels kept clear of ring edges, beyond the bird's radius
+  // Each finger change decided comes 0 to this many whole frames late, as a
+  // player's would: drawn at random, uniformly, from a source of the
+  // autopilot's own, so the game's draws stay as they are. 0: on time.
+  int reactionDelay = 0;
+  std::uint64_t noiseSeed = 1;  // seeds those draws
   PlanCosts costs;
 };
 

@@ -35,6 +35,8 @@ configure() {
 
 # The release build, which scripts/play and scripts/bench share.
 release_build="$root/build/release"
+# The flight tools, which both scripts build into "$release_build/tools".
+flight_tools=(wendrill_flight_report wendrill_pass_search)
 
 # configure_release play|bench: each names every switch it relies on, so
 # either script works after the other.

@@ -19,6 +19,7 @@ expect() {
 
 configure_release play > /dev/null
 expect wendrill-headless "scripts/play"
+for tool in "${flight_tools[@]}"; do expect "$tool" "scripts/play"; done
 configure_release bench > /dev/null
 expect wendrill_bench "scripts/play, then scripts/bench"
 expect wendrill-headless "scripts/play, then scripts/bench"

@@ -146,6 +146,12 @@ inline bool setAutopilotSetting(flight::AutopilotSettings& settings, std::string
       {"crash", &c.crash}, {"miss", &c.miss}, {"partialMiss", &c.partialMiss}, {"offCentre", &c.offCentre},
       {"drift", &c.drift}, {"nearEdge", &c.nearEdge}, {"fruit", &c.fruit}, {"boost", &c.boost}, {"waitBias", &c.waitBias}, {"reachSlack", &c.reachSlack}};
   if (name == "horizon") settings.longestHorizon = int(value);
+  else if (name == "reactionDelay" || name == "noiseSeed") {
+    // Whole numbers from 0 up.
+    if (value < 0 || value != std::floor(value) || value > 1e9) return false;
+    if (name == "reactionDelay") settings.reactionDelay = int(value);
+    else settings.noiseSeed = std::uint64_t(value);
+  }
   else if (name == "changes") settings.maxChanges = int(value);
   else if (const auto it = numbers.find(name); it != numbers.end()) *it->second = value;
   else return false;
