@@ -1,4 +1,4 @@
-#include "level_scene/safe_path.h"
+#include "testing/safe_path.h"
 #include "engine/offscreen_target.h"
 #include "engine/renderer.h"
 #include "level_in_play.h"
@@ -35,7 +35,7 @@ class LevelOnPath {
  public:
   LevelOnPath(int level, int from, int to)
       : course_(*courses::courseOfLevel(level)), from_(from), to_(to), play_(course_) {
-    path_ = level_scene::findSafePath(course_, [this](std::string_view image) { return sizeOf(image); }, {}, true).fingerDown;
+    path_ = wendrill_testing::findSafePath(course_, [this](std::string_view image) { return sizeOf(image); }, {}, true).fingerDown;
     enter();
   }
 
@@ -64,9 +64,9 @@ class LevelOnPath {
     return dynamic_cast<const level_scene::LevelScene&>(*play_.engine().scenes().current());
   }
   // The size of an image as the display loads it.
-  level_scene::ImageSize sizeOf(std::string_view image) {
+  wendrill_testing::ImageSize sizeOf(std::string_view image) {
     auto picture = play_.engine().display().newImage(std::string(image), 0, 0);
-    const level_scene::ImageSize size{int(picture->width()), int(picture->height())};
+    const wendrill_testing::ImageSize size{int(picture->width()), int(picture->height())};
     picture->removeSelf();
     return size;
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "courses/courses.h"
+#include "testing/fixture_course.h"
 #include "level_scene/level_scene.h"
 #include "scene_in_play.h"
 
@@ -10,7 +11,7 @@ namespace bench {
 // A level on the fixture course (or another), in points mode, kept in play.
 class LevelInPlay : public SceneInPlay<level_scene::LevelScene> {
  public:
-  explicit LevelInPlay(const courses::Course& course = courses::fixtureCourse())
+  explicit LevelInPlay(const courses::Course& course = wendrill_testing::fixtureCourse())
       : SceneInPlay(1, [&course](game_core::Game& game) {
           return std::make_unique<level_scene::LevelScene>(game, course);
         }) {}

@@ -2,7 +2,7 @@
 
 #include "classic/classic_scenes.h"
 #include "engine/engine.h"
-#include "flight/autopilot.h"
+#include "testing/autopilot.h"
 #include "front_end/front_end_scenes.h"
 #include "game_core/game.h"
 #include "front_end/startup_alternates.h"
@@ -25,6 +25,6 @@ engine::GameHooks gameHooks() {
   engine::GameHooks hooks;
   hooks.registerGame = registerGame;
   hooks.headlessSwitches["--autopilot"] = {"fly the course levels and classic mode with the test autopilot",
-                                           [](engine::Engine& engine) { flight::installAutopilot(engine); }};
+                                           [](engine::Engine& engine) { wendrill_testing::installAutopilot(engine); }};
   return hooks;
 }

@@ -23,7 +23,4 @@ const Course& level10Course();
 const Course& level11Course();
 const Course& level12Course();
 
-// A short, easy course with every kind of levels 1 to 8, for end-to-end tests.
-const Course& fixtureCourse();
-
 }  // namespace courses

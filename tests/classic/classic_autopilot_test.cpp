@@ -1,6 +1,6 @@
 #include "classic_fixture.h"
 
-#include "flight/autopilot.h"
+#include "testing/autopilot.h"
 #include "game_core/settings_keys.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ constexpr long framesFlown = 900;
 // touches: it scores, and its new best is submitted and stored at once.
 TEST_F(ClassicTest, AutopilotScoresAndItsNewBestIsSubmittedAndStoredAtOnce) {
   std::optional<long> firstFrame;
-  flight::installAutopilot(h.engine(), {.steer = [&](long frame) -> std::optional<bool> {
+  wendrill_testing::installAutopilot(h.engine(), {.steer = [&](long frame) -> std::optional<bool> {
                                           if (!firstFrame) firstFrame = frame;
                                           if (frame - *firstFrame < framesFlown) return std::nullopt;
                                           return false;

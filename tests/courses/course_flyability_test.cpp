@@ -1,5 +1,5 @@
 #include "courses/courses.h"
-#include "level_scene/safe_path.h"
+#include "testing/safe_path.h"
 #include "support/image_sizes.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 namespace courses {
 namespace {
 
-using level_scene::findSafePath;
-using level_scene::SafePathReport;
+using wendrill_testing::findSafePath;
+using wendrill_testing::SafePathReport;
 
 class CourseFlyability : public ::testing::TestWithParam<int> {};
 

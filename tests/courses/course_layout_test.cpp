@@ -1,4 +1,4 @@
-#include "courses/course_layout.h"
+#include "testing/course_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,9 @@
 
 namespace courses {
 namespace {
+
+using wendrill_testing::SegmentLayout;
+using wendrill_testing::layoutOf;
 
 TEST(CourseGeometry, RingBandGoesByTheCentre) {
   struct Case {

@@ -1,4 +1,4 @@
-#include "courses/course_validator.h"
+#include "testing/course_validator.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,9 @@
 
 namespace courses {
 namespace {
+
+using wendrill_testing::StatedFacts;
+using wendrill_testing::validateCourse;
 
 // Three segments: empty, a large ring with a banana in it, a moving ring and
 // the finish line.

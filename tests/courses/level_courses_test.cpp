@@ -6,11 +6,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "courses/course_validator.h"
+#include "testing/course_validator.h"
 #include "courses/courses.h"
+#include "testing/fixture_course.h"
 
 namespace courses {
 namespace {
+
+using wendrill_testing::StatedFacts;
+using wendrill_testing::fixtureCourse;
+using wendrill_testing::validateCourse;
 
 std::string listed(const std::vector<std::string>& problems) {
   std::string text;

@@ -1,6 +1,6 @@
 #include "level_scene/level_fixture.h"
 
-#include "flight/autopilot.h"
+#include "testing/autopilot.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ struct PilotRun {
 class AutopilotTest : public LevelTest {
  protected:
   PilotRun fly(int gameMode, const courses::Course& course) {
-    flight::installAutopilot(h.engine());
+    wendrill_testing::installAutopilot(h.engine());
     enterLevel(gameMode, course);
     EXPECT_TRUE(h.runUntilEvent("results", 20000));
     PilotRun run;
@@ -25,7 +25,7 @@ class AutopilotTest : public LevelTest {
 };
 
 TEST_F(AutopilotTest, FinishesTheFixtureCourseWithoutAMiss) {
-  const PilotRun run = fly(pointsMode, courses::fixtureCourse());
+  const PilotRun run = fly(pointsMode, wendrill_testing::fixtureCourse());
   EXPECT_TRUE(run.won);
   EXPECT_EQ(run.booCount, 4);
 }

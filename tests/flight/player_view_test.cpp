@@ -1,8 +1,8 @@
 #include "level_scene/level_fixture.h"
 
 #include "courses/cannon_rows.h"
-#include "flight/bird_model.h"
-#include "flight/course_forecast.h"
+#include "testing/bird_model.h"
+#include "testing/course_forecast.h"
 #include "level_scene/course_stream.h"
 
 #include <algorithm>
@@ -60,7 +60,7 @@ TEST_F(PlayerViewTest, CannonsShowWhereTheirBallsWaitUntilTheyFireThem) {
 TEST(BirdModelTest, ReachIsWhereHoldingOnOrGlidingAllTheWayTakesTheBird) {
   const flight::FlightFeel feel{.birdX = 160, .birdRadius = 15, .birdDensity = 0.3, .gravity = 7.9, .flapForce = 7,
                           .glideDamping = 1, .groundTop = 340, .skyBottom = -20};
-  const flight::BirdModel bird(feel, 3);
+  const wendrill_testing::BirdModel bird(feel, 3);
   for (const bool damped : {false, true})
     for (const bool lift : {false, true}) {
       double holdY = 200, holdV = lift ? -60 : 40, glideY = holdY, glideV = holdV;
@@ -68,7 +68,7 @@ TEST(BirdModelTest, ReachIsWhereHoldingOnOrGlidingAllTheWayTakesTheBird) {
       for (int frames = 1; frames <= 40; ++frames) {
         bird.step(holdY, holdV, true, damped);
         bird.step(glideY, glideV, false, glideDamped);
-        const flight::BirdModel::Reach reach = bird.reach(200, lift ? -60 : 40, lift, damped, frames);
+        const wendrill_testing::BirdModel::Reach reach = bird.reach(200, lift ? -60 : 40, lift, damped, frames);
         EXPECT_NEAR(reach.highest, holdY, 1e-6) << "lift " << lift << " damped " << damped << " frames " << frames;
         EXPECT_NEAR(reach.lowest, glideY, 1e-6) << "lift " << lift << " damped " << damped << " frames " << frames;
       }
@@ -82,7 +82,7 @@ TEST(CourseForecastTest, AMovingRingSeenPastItsTurnComesBack) {
                                 .flapForce = 7, .glideDamping = 1, .groundTop = 340, .skyBottom = -20,
                                 .startScrollSpeed = 3.25, .movingRingStep = 2, .movingRingTop = 0,
                                 .movingRingTurnUp = 280};
-  const flight::BirdModel bird(feel, 3);
+  const wendrill_testing::BirdModel bird(feel, 3);
   // Its middle is at 282, at the bird.
   const flight::RingSighting ring{.index = 7,
                                   .topEdge = {170, 194, 176, 200},
@@ -90,13 +90,13 @@ TEST(CourseForecastTest, AMovingRingSeenPastItsTurnComesBack) {
                                   .gate = {170, 206, 174, 352}};
   flight::PlayerView view;
   view.rings = {ring};
-  const std::vector<flight::RingAhead> rings{{&view.rings[0], 1}};
-  flight::CourseForecast forecast;
+  const std::vector<wendrill_testing::RingAhead> rings{{&view.rings[0], 1}};
+  wendrill_testing::CourseForecast forecast;
   forecast.build({view, feel, bird, 20, 3.25, {}, {}, rings});
   std::vector<double> middles;
   for (int frame = 1; frame <= forecast.horizon(); ++frame)
-    for (const flight::Encounter& e : forecast.at(0, frame))
-      if (e.kind == flight::Encounter::Kind::gate) middles.push_back(e.middle);
+    for (const wendrill_testing::Encounter& e : forecast.at(0, frame))
+      if (e.kind == wendrill_testing::Encounter::Kind::gate) middles.push_back(e.middle);
   ASSERT_GE(middles.size(), 3u);
   for (std::size_t k = 0; k < middles.size(); ++k) EXPECT_DOUBLE_EQ(middles[k], 282 - 2.0 * double(k + 1));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "courses/courses.h"
+#include "testing/fixture_course.h"
 #include "game_core/game.h"
 #include "level_scene/level_scene.h"
 #include "support/game_harness.h"
@@ -17,7 +18,7 @@ inline constexpr int pointsMode = 1;
 // game whose mode the test sets.
 class LevelTest : public ::testing::Test {
  protected:
-  void enterLevel(int gameMode, const courses::Course& course = courses::fixtureCourse()) {
+  void enterLevel(int gameMode, const courses::Course& course = wendrill_testing::fixtureCourse()) {
     game_ = std::make_shared<game_core::Game>(h.engine());
     game_->state.gameMode = gameMode;
     h.engine().scenes().registerScene("testlevel", [game = game_, &course](engine::Engine&) {

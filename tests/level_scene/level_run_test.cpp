@@ -1,7 +1,7 @@
 #include "level_fixture.h"
 
 #include "game_core/settings_keys.h"
-#include "flight/autopilot.h"
+#include "testing/autopilot.h"
 #include "level_scene/run_score.h"
 
 namespace {
@@ -19,7 +19,7 @@ class EmptyScene : public engine::Scene {
 class LevelRunTest : public LevelTest {
  protected:
   nlohmann::ordered_json flyToResults(int mode) {
-    flight::installAutopilot(h.engine());
+    wendrill_testing::installAutopilot(h.engine());
     enterLevel(mode);
     EXPECT_TRUE(h.runUntilEvent("results", 3000));
     return h.events("results").at(0);

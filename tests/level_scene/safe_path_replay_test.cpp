@@ -1,6 +1,6 @@
 #include "level_fixture.h"
 
-#include "level_scene/safe_path.h"
+#include "testing/safe_path.h"
 #include "support/image_sizes.h"
 
 #include <string>
@@ -21,7 +21,7 @@ class SafePathReplay : public LevelTest, public ::testing::WithParamInterface<in
 TEST_P(SafePathReplay, TheGameFliesThePathTheSearchFinds) {
   const courses::Course& course = *courses::courseOfLevel(GetParam());
   enterLevel(tapsMode, course);
-  const level_scene::SafePathReport report = level_scene::findSafePath(course, manifestImageSize, {}, true);
+  const wendrill_testing::SafePathReport report = wendrill_testing::findSafePath(course, manifestImageSize, {}, true);
   ASSERT_TRUE(report.found) << "no path past frame " << report.frames << " in segment " << report.segment
                             << "; the last ones ended at:" << listed(report.endedBy);
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "level_scene/safe_path.h"
+#include "testing/safe_path.h"
 
 #include <string_view>
 
 // The size of a built image, as the asset manifest gives it (0 by 0 for a
 // name it does not list).
-level_scene::ImageSize manifestImageSize(std::string_view image);
+wendrill_testing::ImageSize manifestImageSize(std::string_view image);

@@ -6,7 +6,7 @@
 #include "courses/courses.h"
 #include "engine/engine.h"
 #include "game_core/game.h"
-#include "flight/autopilot.h"
+#include "testing/autopilot.h"
 #include "level_scene/course_stream.h"
 #include "level_scene/level_scene.h"
 
@@ -28,8 +28,8 @@
 
 class AutopilotFlight {
  public:
-  AutopilotFlight(const courses::Course& course, int gameMode, flight::AutopilotHooks hooks = {},
-                  const flight::AutopilotSettings& settings = {}) {
+  AutopilotFlight(const courses::Course& course, int gameMode, wendrill_testing::AutopilotHooks hooks = {},
+                  const wendrill_testing::AutopilotSettings& settings = {}) {
     std::string pattern = (std::filesystem::temp_directory_path() / "wendrill-flight-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::exit(1);
     folder_ = pattern;
@@ -45,7 +45,7 @@ class AutopilotFlight {
     // Two listeners around the autopilot's own time its work in each frame.
     engine::RuntimeListeners& runtime = engine_->runtime();
     runtime.addFrameListener([this](const engine::FrameEvent&) { pilotStart_ = Stopwatch::now(); });
-    flight::installAutopilot(*engine_, std::move(hooks), settings);
+    wendrill_testing::installAutopilot(*engine_, std::move(hooks), settings);
     runtime.addFrameListener([this](const engine::FrameEvent&) { pilotTime_ += Stopwatch::now() - pilotStart_; });
     engine_->scenes().gotoScene("flight");
     scene_ = dynamic_cast<level_scene::LevelScene*>(engine_->scenes().current());
@@ -133,14 +133,14 @@ class AutopilotFlight {
 
 // Sets one of the autopilot's settings from "name=value"; false for an
 // unknown name or a value that is not a number.
-inline bool setAutopilotSetting(flight::AutopilotSettings& settings, std::string_view assignment) {
+inline bool setAutopilotSetting(wendrill_testing::AutopilotSettings& settings, std::string_view assignment) {
   const std::size_t equals = assignment.find('=');
   if (equals == std::string_view::npos) return false;
   const std::string name(assignment.substr(0, equals)), text(assignment.substr(equals + 1));
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0') return false;
-  flight::PlanCosts& c = settings.costs;
+  wendrill_testing::PlanCosts& c = settings.costs;
   const std::map<std::string, double*> numbers{
       {"lookahead", &settings.lookAheadDistance}, {"margin", &settings.safeMargin}, {"change", &c.change},
       {"crash", &c.crash}, {"miss", &c.miss}, {"partialMiss", &c.partialMiss}, {"offCentre", &c.offCentre},
@@ -162,7 +162,7 @@ inline bool setAutopilotSetting(flight::AutopilotSettings& settings, std::string
 // leaving the other words in `words` in order, the program's name first;
 // false, with a message, for an unknown setting or a value that is not a
 // number.
-inline bool takeAutopilotSettings(int argc, char** argv, flight::AutopilotSettings& settings,
+inline bool takeAutopilotSettings(int argc, char** argv, wendrill_testing::AutopilotSettings& settings,
                                   std::vector<char*>& words) {
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc) {

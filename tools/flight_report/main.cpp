@@ -48,7 +48,7 @@ Miss missAt(const courses::Course& course, const level_scene::LevelState& state,
   return {courses::segmentOfObject(course, ring), ring, bounds.top, bounds.bottom, state.playerBird->y};
 }
 
-Flight fly(const courses::Course& course, int gameMode, const flight::AutopilotSettings& settings) {
+Flight fly(const courses::Course& course, int gameMode, const wendrill_testing::AutopilotSettings& settings) {
   Flight flight;
   AutopilotFlight pilot(course, gameMode, {}, settings);
   std::size_t eventsSeen = 0;
@@ -89,7 +89,7 @@ Flight fly(const courses::Course& course, int gameMode, const flight::AutopilotS
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  flight::AutopilotSettings settings;
+  wendrill_testing::AutopilotSettings settings;
   std::vector<char*> words;
   if (!takeAutopilotSettings(argc, argv, settings, words)) return 2;
   std::vector<int> levels;

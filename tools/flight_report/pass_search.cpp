@@ -42,7 +42,7 @@ struct Flight {
 
 // One flight. `target` 0 means the first ring failed; the flight stops once
 // `ringsAfter` rings after the target are judged or one of them fails.
-Flight fly(const courses::Course& course, int gameMode, const flight::AutopilotSettings& settings, int target,
+Flight fly(const courses::Course& course, int gameMode, const wendrill_testing::AutopilotSettings& settings, int target,
            int ringsAfter, std::function<std::optional<bool>(long)> steer) {
   Flight flight;
   flight.target = target;
@@ -97,7 +97,7 @@ std::string pattern(const std::map<long, bool>& finger, long from, long to) {
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  flight::AutopilotSettings settings;
+  wendrill_testing::AutopilotSettings settings;
   std::vector<char*> args;
   if (!takeAutopilotSettings(argc, argv, settings, args)) return 2;
   argc = int(args.size());

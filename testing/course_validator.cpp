@@ -1,4 +1,4 @@
-#include "courses/course_validator.h"
+#include "testing/course_validator.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,9 +6,11 @@
 
 #include "courses/cannon_rows.h"
 #include "courses/course_geometry.h"
-#include "courses/course_layout.h"
+#include "testing/course_layout.h"
 
-namespace courses {
+namespace wendrill_testing {
+
+using namespace courses;
 namespace {
 
 constexpr int segmentLeft = 480;
@@ -277,4 +279,4 @@ std::vector<std::string> validateCourse(const Course& course, const StatedFacts&
   return problems;
 }
 
-}  // namespace courses
+}  // namespace wendrill_testing

@@ -6,7 +6,7 @@
 
 #include "courses/course.h"
 
-namespace courses {
+namespace wendrill_testing {
 
 // What a level's design states about its course, beyond the rules that hold
 // for every course. Anything left empty (or -1) is not checked.
@@ -22,6 +22,6 @@ struct StatedFacts {
 };
 
 // Every problem found, one readable line each; empty when the course is valid.
-std::vector<std::string> validateCourse(const Course& course, const StatedFacts& facts = {});
+std::vector<std::string> validateCourse(const courses::Course& course, const StatedFacts& facts = {});
 
-}  // namespace courses
+}  // namespace wendrill_testing

@@ -1,9 +1,9 @@
-#include "flight/course_forecast.h"
+#include "testing/course_forecast.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace flight {
+namespace wendrill_testing {
 
 namespace {
 
@@ -259,4 +259,4 @@ void CourseForecast::flatten(Outlook& o) {
   }
 }
 
-}  // namespace flight
+}  // namespace wendrill_testing

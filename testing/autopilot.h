@@ -2,13 +2,13 @@
 
 #include "engine/engine.h"
 #include "engine/seeded_random.h"
-#include "flight/flight_planner.h"
+#include "testing/flight_planner.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 
-namespace flight {
+namespace wendrill_testing {
 
 // Test tooling, not a game feature: flies whatever scene on the screen is a
 // `PlayerViewSource` as a player would. It looks only at what a player sees
@@ -42,4 +42,4 @@ struct AutopilotSettings {
 
 void installAutopilot(engine::Engine& engine, AutopilotHooks hooks = {}, const AutopilotSettings& settings = {});
 
-}  // namespace flight
+}  // namespace wendrill_testing

@@ -1,11 +1,11 @@
-#include "flight/flight_planner.h"
+#include "testing/flight_planner.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
 
-namespace flight {
+namespace wendrill_testing {
 
 namespace {
 
@@ -218,4 +218,4 @@ void FlightPlanner::consider(const Plan& plan, const Node& root, bool lift) {
   bestPlan_ = plan;
 }
 
-}  // namespace flight
+}  // namespace wendrill_testing

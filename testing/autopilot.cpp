@@ -1,8 +1,8 @@
-#include "flight/autopilot.h"
+#include "testing/autopilot.h"
 
-#include "flight/bird_model.h"
-#include "flight/course_forecast.h"
-#include "flight/flight_planner.h"
+#include "testing/bird_model.h"
+#include "testing/course_forecast.h"
+#include "testing/flight_planner.h"
 #include "flight/player_view.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace flight {
+namespace wendrill_testing {
 
 namespace {
 
@@ -203,4 +203,4 @@ void installAutopilot(engine::Engine& engine, AutopilotHooks hooks, const Autopi
   engine.runtime().addFrameListener([pilot](const engine::FrameEvent& event) { pilot->onFrame(event.frame); });
 }
 
-}  // namespace flight
+}  // namespace wendrill_testing

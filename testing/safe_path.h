@@ -7,7 +7,7 @@
 
 #include "courses/course.h"
 
-namespace level_scene {
+namespace wendrill_testing {
 
 struct ImageSize {
   int width = 0, height = 0;
@@ -45,4 +45,4 @@ struct SafePathReport {
 SafePathReport findSafePath(const courses::Course& course, const ImageSizes& sizes, const SafePathOptions& options = {},
                             bool keepPath = false);
 
-}  // namespace level_scene
+}  // namespace wendrill_testing

@@ -5,7 +5,7 @@
 
 #include "courses/course.h"
 
-namespace courses {
+namespace wendrill_testing {
 
 // A segment as the player meets it: one token a ring (its two halves taken
 // together) or other object, ordered from left to right (ties from the top).
@@ -23,9 +23,9 @@ struct SegmentLayout {
   std::vector<std::string> problems;
 };
 
-SegmentLayout layoutOf(const Segment& segment);
+SegmentLayout layoutOf(const courses::Segment& segment);
 
 // The name part of a token: "L" for "L:m".
 std::string tokenName(const std::string& token);
 
-}  // namespace courses
+}  // namespace wendrill_testing

@@ -1,11 +1,13 @@
-#include "courses/courses.h"
+#include "testing/fixture_course.h"
 
-namespace courses {
+namespace wendrill_testing {
+
+using namespace courses;
 
 // Every kind of levels 1 to 8 in four short segments. Everything lies at or
 // crosses mid-height, and the moving rings are timed to be back there when
 // they reach the bird, so a bird that hovers near y 160 takes it all.
-const Course& fixtureCourse() {
+const courses::Course& fixtureCourse() {
   static const Course course{
       {1, 5, "878967", "879077", 30},
       {
@@ -49,4 +51,4 @@ const Course& fixtureCourse() {
   return course;
 }
 
-}  // namespace courses
+}  // namespace wendrill_testing

@@ -7,7 +7,19 @@
 #include <array>
 #include <numbers>
 
-namespace flight {
+namespace wendrill_testing {
+
+// What the flying scenes show the autopilot.
+using flight::BallSighting;
+using flight::BoostFeel;
+using flight::BoostSighting;
+using flight::Box;
+using flight::CannonSighting;
+using flight::FlightFeel;
+using flight::FruitSighting;
+using flight::PlayerView;
+using flight::PlayerViewSource;
+using flight::RingSighting;
 
 // The bird's flight as the autopilot models it from a scene's feel, in
 // content pixels and seconds.
@@ -90,4 +102,4 @@ inline BirdModel::Reach BirdModel::reach(double y, double velocity, bool lift, b
   return {std::clamp(highest, highestY, lowestY), std::clamp(lowest, highestY, lowestY)};
 }
 
-}  // namespace flight
+}  // namespace wendrill_testing

@@ -1,4 +1,4 @@
-#include "level_scene/safe_path.h"
+#include "testing/safe_path.h"
 
 #include "flight/moving_ring.h"
 #include "level_scene/level_state.h"
@@ -13,7 +13,9 @@
 #include <string>
 #include <unordered_map>
 
-namespace level_scene {
+namespace wendrill_testing {
+
+using namespace level_scene;
 namespace {
 
 using courses::Course;
@@ -475,4 +477,4 @@ SafePathReport findSafePath(const Course& course, const ImageSizes& sizes, const
   return Search(course, sizes, options).run(keepPath);
 }
 
-}  // namespace level_scene
+}  // namespace wendrill_testing

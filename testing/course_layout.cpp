@@ -1,4 +1,4 @@
-#include "courses/course_layout.h"
+#include "testing/course_layout.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,7 +6,9 @@
 
 #include "courses/course_geometry.h"
 
-namespace courses {
+namespace wendrill_testing {
+
+using namespace courses;
 namespace {
 
 struct PlacedToken {
@@ -145,4 +147,4 @@ SegmentLayout layoutOf(const Segment& segment) {
 
 std::string tokenName(const std::string& token) { return token.substr(0, token.find(':')); }
 
-}  // namespace courses
+}  // namespace wendrill_testing

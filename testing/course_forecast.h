@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flight/bird_model.h"
+#include "testing/bird_model.h"
 #include "flight/player_view.h"
 
 #include <array>
@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-namespace flight {
+namespace wendrill_testing {
 
 // One thing the bird can meet on one frame ahead, as the band of heights of
 // the bird's centre (strictly between `low` and `high`) that meets it.
@@ -158,4 +158,4 @@ class CourseForecast {
   int solidsFrom_ = 0;  // the hazard number of the first solid thing
 };
 
-}  // namespace flight
+}  // namespace wendrill_testing

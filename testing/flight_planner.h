@@ -1,13 +1,13 @@
 #pragma once
 
-#include "flight/bird_model.h"
-#include "flight/course_forecast.h"
+#include "testing/bird_model.h"
+#include "testing/course_forecast.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-namespace flight {
+namespace wendrill_testing {
 
 // What the planner weighs a plan by.
 struct PlanCosts {
@@ -83,4 +83,4 @@ class FlightPlanner {
   Plan current_, bestPlan_, chosen_;
 };
 
-}  // namespace flight
+}  // namespace wendrill_testing
