@@ -11,7 +11,7 @@ class ClassicInPlay : public SceneInPlay<classic::ClassicScene> {
  public:
   ClassicInPlay()
       : SceneInPlay(
-            3, [](game_core::Game& game) { return std::make_unique<classic::ClassicScene>(game); },
+            game_core::GameMode::classic, [](game_core::Game& game) { return std::make_unique<classic::ClassicScene>(game); },
             [](classic::ClassicScene& scene) { scene.state().course.activeRings = classic::poolRings; }) {}
 };
 

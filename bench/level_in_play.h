@@ -12,7 +12,7 @@ namespace bench {
 class LevelInPlay : public SceneInPlay<level_scene::LevelScene> {
  public:
   explicit LevelInPlay(const courses::Course& course = wendrill_testing::fixtureCourse())
-      : SceneInPlay(1, [&course](game_core::Game& game) {
+      : SceneInPlay(game_core::GameMode::points, [&course](game_core::Game& game) {
           return std::make_unique<level_scene::LevelScene>(game, course);
         }) {}
 };

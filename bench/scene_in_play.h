@@ -19,7 +19,7 @@ class SceneInPlay {
   using Factory = std::function<std::unique_ptr<SceneType>(game_core::Game&)>;
   using OnEnter = std::function<void(SceneType&)>;
 
-  SceneInPlay(int gameMode, Factory factory, OnEnter onEnter = {}) : onEnter_(std::move(onEnter)) {
+  SceneInPlay(game_core::GameMode gameMode, Factory factory, OnEnter onEnter = {}) : onEnter_(std::move(onEnter)) {
     engine::EngineOptions options;
     options.documentsDir = std::filesystem::temp_directory_path() / "wendrill-bench";
     std::filesystem::create_directories(options.documentsDir);

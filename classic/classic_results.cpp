@@ -1,7 +1,10 @@
 #include "classic/classic_results.h"
 
+#include "courses/courses.h"
 #include "flight/results_backdrop.h"
 #include "game_core/settings_keys.h"
+#include "game_core/stored_values.h"
+#include "game_core/scene_names.h"
 
 #include <initializer_list>
 #include <string>
@@ -10,22 +13,15 @@ namespace classic {
 
 namespace {
 
-constexpr char classicLeaderboardId[] = "814436";
 constexpr double backdropFadeMs = 6000;
 constexpr engine::Color white{255, 255, 255, 255};
 constexpr engine::Color green{0, 240, 0, 255};
-constexpr long long noBest = 1;
 
 }  // namespace
 
 ClassicScore classicScore(int bonusPoints, int timeCount, int crowdRating) {
   const long long timeScore = static_cast<long long>(timeCount) * crowdRating * crowdRating;
   return {timeScore, bonusPoints + timeScore};
-}
-
-long long storedBestOf(const std::string& text) {
-  const long long value = game_core::SettingsStore::numberIn(text);
-  return value > 0 ? value : noBest;
 }
 
 void ClassicResults::showResults(bool won) {
@@ -47,8 +43,8 @@ void ClassicResults::showResults(bool won) {
     };
   };
   auto leaderboardButton = flight::makeLeaderboardButton(game, click);
-  auto replayButton = flight::makeButton(engine, "btnReplay.png", "btnReplayB.png", 129, 110, leaveTo("loadlevelclassic"));
-  auto menuButton = flight::makeButton(engine, "btnMenu.png", "btnMenuB.png", 129, 185, leaveTo("loadmainmenu"));
+  auto replayButton = flight::makeButton(engine, "btnReplay.png", "btnReplayB.png", 129, 110, leaveTo(game_core::scenes::loadLevelClassic));
+  auto menuButton = flight::makeButton(engine, "btnMenu.png", "btnMenuB.png", 129, 185, leaveTo(game_core::scenes::loadMainMenu));
 
   const ClassicScore score = classicScore(run.bonusPoints, run.timeCount, run.crowdRating);
   runScore_ = score.runScore;
@@ -66,7 +62,7 @@ void ClassicResults::showResults(bool won) {
   countingTotalText->color = green;
 
   const std::string storedText = game_core::SettingsStore::trimmed(game.settings.loadValue(game_core::classicBestKey));
-  storedBest_ = storedBestOf(storedText);
+  storedBest_ = game_core::bestIn(storedText);
   bestScoreLabel_ = display.newText("Best Score: " + storedText, 110, 230, "Arial", 16);
 
   auto booMessage = display.newText("The crowd gave you too many boo's! Try Again...", 15, 250, "Arial", 20);
@@ -95,7 +91,7 @@ void ClassicResults::storeNewBest() {
   newBest_ = storedBest_ < runScore_;
   if (!newBest_) return;
   state_.game.settings.saveValue(game_core::classicBestKey, runScore_);
-  state_.game.leaderboard.submit(classicLeaderboardId, runScore_, "");
+  state_.game.leaderboard.submit(courses::classicLeaderboardId, runScore_, "");
 }
 
 void ClassicResults::flashBestScore() {

@@ -2,6 +2,7 @@
 
 #include "classic/classic_state.h"
 #include "flight/count_up.h"
+#include "game_core/stored_values.h"
 
 #include <memory>
 
@@ -14,10 +15,6 @@ struct ClassicScore {
   long long runScore;
 };
 ClassicScore classicScore(int bonusPoints, int timeCount, int crowdRating);
-
-// The stored best as a number: text that holds no whole number, or one that
-// is not positive, counts as no best stored, 1.
-long long storedBestOf(const std::string& text);
 
 // The results of a classic run: the lost banner, the score lines counted up
 // to the total, the best score and Replay and Menu. A new best is stored and
@@ -37,7 +34,7 @@ class ClassicResults {
 
   ClassicState& state_;
   long long runScore_ = 0;
-  long long storedBest_ = 1;
+  long long storedBest_ = game_core::noBest;
   bool newBest_ = false;
   std::shared_ptr<engine::Text> bestScoreLabel_;
   flight::CountUp countUp_{state_.engine, state_.timers};

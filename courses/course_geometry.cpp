@@ -42,6 +42,15 @@ int ringHeight(int ringSize) {
   }
 }
 
+int ringPayout(int ringSize) {
+  switch (ringSize) {
+    case 25: return 25;
+    case 20: return 50;
+    case 15: return 100;
+    default: return 0;
+  }
+}
+
 Band ringBand(int topY, int ringSize) {
   int centreY = topY + ringHeight(ringSize) / 2;
   if (centreY < 120) return Band::top;

@@ -29,8 +29,15 @@ Band ringBand(int topY, int ringSize);
 // A fruit's or boost's band goes by its top: top < 100, middle < 200, bottom.
 Band itemBand(int topY);
 
-// The ring gate runs from 12 px below the ring's top to 18 px above its bottom.
-constexpr int gateTopOffset = 12;
-constexpr int gateBottomInset = 18;
+// The sensors at the left edge of a ring's front half: a 6 px square ring
+// edge at its top and at its bottom, and between them the gate, 4 px wide,
+// from 12 px below the top to 18 px above the bottom.
+inline constexpr int ringEdgeSize = 6;
+inline constexpr int gateWidth = 4;
+inline constexpr int gateTopInset = 12, gateBottomInset = 18;
+
+// What passing the gate of a ring of the given size pays: 25, 50 or 100, and
+// nothing for a size that is none of the three.
+int ringPayout(int ringSize);
 
 }  // namespace courses

@@ -7,7 +7,7 @@
 namespace courses {
 
 const LevelConstants& levelConstants(int level) {
-  static const std::array<LevelConstants, 12> levels{{
+  static const std::array<LevelConstants, levelCount> levels{{
       {1, 8, "878967", "879077", 30},
       {2, 10, "878977", "879087", 30},
       {3, 9, "879197", "879097", 30},
@@ -21,7 +21,7 @@ const LevelConstants& levelConstants(int level) {
       {11, 48, "879057", "879177", 130, true, true},
       {12, 52, "879067", "879187", 140, true, true},
   }};
-  if (level < 1 || level > static_cast<int>(levels.size())) {
+  if (level < 1 || level > levelCount) {
     throw std::out_of_range("no course level " + std::to_string(level));
   }
   return levels[level - 1];

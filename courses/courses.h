@@ -4,6 +4,15 @@
 
 namespace courses {
 
+// The course levels are numbered 1 to levelCount.
+inline constexpr int levelCount = 12;
+// The unlocked level once every course level is open.
+inline constexpr int allLevelsOpen = levelCount + 1;
+
+// The leaderboard of classic mode; each course level's two boards stand in
+// its constants.
+inline constexpr char classicLeaderboardId[] = "814436";
+
 // The constants of course level 1 to 12; throws std::out_of_range otherwise.
 const LevelConstants& levelConstants(int level);
 

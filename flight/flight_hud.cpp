@@ -10,15 +10,8 @@ constexpr double hintFadeMs = 5000;
 constexpr double starsCentreY = 11;
 }  // namespace
 
-std::string modeLabel(int gameMode) {
-  switch (gameMode) {
-    case 1: return "Points";
-    case 3: return "Classic";
-    default: return "Taps";
-  }
-}
-
-Hud makeHud(engine::Display& display, const engine::GroupPtr& group, const HudLayout& layout, int gameMode, int rating) {
+Hud makeHud(engine::Display& display, const engine::GroupPtr& group, const HudLayout& layout,
+            game_core::GameMode gameMode, int rating) {
   Hud hud;
   hud.flyUpHint = display.newText("Tap and HOLD the screen to fly UP!", 10, 250, "Arial", 18);
   hud.flyUpHint->isVisible = false;
@@ -35,7 +28,7 @@ Hud makeHud(engine::Display& display, const engine::GroupPtr& group, const HudLa
   auto bottomBox = display.newRect(375, 298, 110, 22);
   bottomBox->fill = barFill;
   group->insert(bottomBox);
-  group->insert(display.newText("Mode: " + modeLabel(gameMode), 377, 300, "Arial", 15));
+  group->insert(display.newText("Mode: " + game_core::modeLabel(gameMode), 377, 300, "Arial", 15));
 
   hud.starImages = makeStarImages(display, group, {layout.starsCentreX, starsCentreY}, rating);
   return hud;

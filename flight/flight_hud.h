@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "flight/crowd_rating.h"
+#include "game_core/game_mode.h"
 
 #include <memory>
 #include <string>
@@ -23,10 +24,8 @@ struct Hud {
   std::shared_ptr<engine::Text> flyUpHint, bonusText;
   StarImages starImages;
 };
-Hud makeHud(engine::Display& display, const engine::GroupPtr& group, const HudLayout& layout, int gameMode, int rating);
-
-// "Points", "Taps" or "Classic".
-std::string modeLabel(int gameMode);
+Hud makeHud(engine::Display& display, const engine::GroupPtr& group, const HudLayout& layout,
+            game_core::GameMode gameMode, int rating);
 
 // The bird touched the ground: the hint shows and fades out over 5000 ms.
 void showFlyUpHint(engine::Engine& engine, const std::shared_ptr<engine::Text>& hint);

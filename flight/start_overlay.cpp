@@ -1,6 +1,7 @@
 #include "flight/start_overlay.h"
 
 #include "engine/button.h"
+#include "game_core/config_keys.h"
 
 namespace flight {
 
@@ -38,7 +39,7 @@ StartOverlay makeStartOverlay(engine::Engine& engine, const engine::GroupPtr& gr
                                              .id = "seeVideo",
                                              .onRelease = [&engine, &config, click = std::move(click)] {
                                                engine.audio().play(click);
-                                               engine.device().openURL(config.get("instructional_video_url"));
+                                               engine.device().openURL(config.get(game_core::instructionalVideoUrlKey));
                                              }});
   video->x = 400;
   video->y = layout.videoCentreY;

@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "game_core/house_ad.h"
+#include "game_core/scene_names.h"
 
 namespace front_end {
 
@@ -27,7 +28,7 @@ engine::GroupPtr InstructionsScene::newScene() {
                                                          .overImage = "btnBackB.png",
                                                          .onRelease = [this] {
                                                            game_.engine.audio().play(click_);
-                                                           game_.engine.scenes().gotoScene("mainmenu");
+                                                           game_.engine.scenes().gotoScene(game_core::scenes::mainMenu);
                                                          }});
   back->x = 70;
   back->y = _H / 2;

@@ -10,7 +10,6 @@ namespace front_end {
 
 namespace {
 
-constexpr char classicLeaderboardId[] = "814436";
 constexpr int scoresShown = 5;
 
 // The panel picture and what lies on it, in content pixels.
@@ -31,13 +30,13 @@ engine::Color modeInk(const std::string& mode) {
 
 std::vector<LeaderboardEntry> makeKnownLeaderboards() {
   std::vector<LeaderboardEntry> boards;
-  for (int level = 1; level <= 12; ++level) {
+  for (int level = 1; level <= courses::levelCount; ++level) {
     const courses::LevelConstants& constants = courses::levelConstants(level);
     const std::string name = "Level " + std::to_string(level);
     boards.push_back({std::string(constants.pointsLeaderboardId), name, "Points", false});
     boards.push_back({std::string(constants.tapsLeaderboardId), name, "Taps", true});
   }
-  boards.push_back({classicLeaderboardId, "Classic", "Classic", false});
+  boards.push_back({courses::classicLeaderboardId, "Classic", "Classic", false});
   return boards;
 }
 

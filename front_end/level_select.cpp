@@ -1,6 +1,8 @@
 #include "front_end/level_select.h"
 
+#include "courses/courses.h"
 #include "engine/engine.h"
+#include "game_core/scene_names.h"
 
 namespace front_end {
 
@@ -48,20 +50,20 @@ void LevelSelect::showLevelSelect() {
   for (const engine::ObjectPtr& button : hiddenWhileOpen_) button->isVisible = false;
   showAfterPanelDelay(panel_);
 
-  for (int slot = 1; slot <= levelCount; ++slot) {
+  for (int slot = 1; slot <= courses::levelCount; ++slot) {
     const std::string number = std::to_string(slot);
     engine::ButtonPtr button = engine::Button::make(
         engine_, {.defaultImage = "level" + number + "btn.png",
                   .overImage = "level" + number + "btn-over.png",
                   .id = "L" + number,
-                  .onEvent = [this](const engine::ButtonEvent& e) { onLevelEvent(e); }});
+                  .onEvent = [this, slot](const engine::ButtonEvent& e) { onLevelEvent(e, slot); }});
     const engine::Point centre = slotCentre(slot);
     button->x = centre.x;
     button->y = centre.y;
     button->isVisible = slot <= unlockedLevel_;
     levelButtons.push_back(button);
   }
-  for (int slot = unlockedLevel_ + 1; slot <= levelCount; ++slot) {
+  for (int slot = unlockedLevel_ + 1; slot <= courses::levelCount; ++slot) {
     engine::ObjectPtr& button = levelButtons[slot - 1];
     button->removeSelf();
     button = engine::Button::make(engine_, {.defaultImage = "locked.png", .overImage = "locked-over.png"});
@@ -81,11 +83,10 @@ void LevelSelect::showLevelSelect() {
   showAfterPanelDelay(close_);
 }
 
-void LevelSelect::onLevelEvent(const engine::ButtonEvent& event) {
+void LevelSelect::onLevelEvent(const engine::ButtonEvent& event, int level) {
   if (event.phase != "release") return;
   engine_.audio().play(click_);
-  // The id is "L" followed by the level number.
-  engine_.scenes().gotoScene("loadlevel" + event.id.substr(1));
+  engine_.scenes().gotoScene(game_core::scenes::loadLevel(level));
 }
 
 void LevelSelect::closeLevelSelect(const engine::ButtonEvent& event) {

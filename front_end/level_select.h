@@ -16,11 +16,9 @@ namespace front_end {
 // up to the highest unlocked one lead to their loaders, the others are locked.
 class LevelSelect {
  public:
-  static constexpr int levelCount = 12;
-
   // `root` holds the dim layer, the panel and the close button; the level
   // buttons go into a group of their own above the whole menu.
-  // `unlockedLevel` is 1 to 13, as readUnlockedLevel gives it.
+  // `unlockedLevel` is 1 to courses::allLevelsOpen, as readUnlockedLevel gives it.
   LevelSelect(engine::Engine& engine, engine::GroupPtr root, engine::SoundHandle click, int unlockedLevel,
               std::vector<engine::ObjectPtr> hiddenWhileOpen);
 
@@ -29,7 +27,7 @@ class LevelSelect {
   void release();
 
  private:
-  void onLevelEvent(const engine::ButtonEvent& event);
+  void onLevelEvent(const engine::ButtonEvent& event, int level);
   void closeLevelSelect(const engine::ButtonEvent& event);
   void showAfterPanelDelay(const engine::ObjectPtr& object);
 

@@ -1,6 +1,8 @@
 #include "front_end/loader_scene.h"
 
+#include "courses/courses.h"
 #include "engine/engine.h"
+#include "game_core/scene_names.h"
 
 #include <memory>
 
@@ -8,19 +10,19 @@ namespace front_end {
 
 namespace {
 
+namespace scenes = game_core::scenes;
+
 constexpr double logoDelayMs = 2700;
 constexpr double loaderDelayMs = 1000;
 
 std::vector<LoaderEntry> makeLoaderEntrys() {
   std::vector<LoaderEntry> table{
-      {"loadlogo", "pellivarstudioslogo.png", false, logoDelayMs, "mainmenu"},
-      {"loadmainmenu", "loading.png", true, loaderDelayMs, "mainmenu"},
+      {scenes::loadLogo, "pellivarstudioslogo.png", false, logoDelayMs, scenes::mainMenu},
+      {scenes::loadMainMenu, "loading.png", true, loaderDelayMs, scenes::mainMenu},
   };
-  for (int level = 1; level <= 12; ++level) {
-    const std::string number = std::to_string(level);
-    table.push_back({"loadlevel" + number, "loading.png", true, loaderDelayMs, "level" + number});
-  }
-  table.push_back({"loadlevelclassic", "loading.png", true, loaderDelayMs, "levelclassic"});
+  for (int level = 1; level <= courses::levelCount; ++level)
+    table.push_back({scenes::loadLevel(level), "loading.png", true, loaderDelayMs, scenes::level(level)});
+  table.push_back({scenes::loadLevelClassic, "loading.png", true, loaderDelayMs, scenes::levelClassic});
   return table;
 }
 

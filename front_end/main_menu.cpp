@@ -4,6 +4,7 @@
 #include "game_core/options_overlay.h"
 #include "game_core/settings_keys.h"
 #include "front_end/store_links.h"
+#include "game_core/scene_names.h"
 #include "game_core/stored_values.h"
 
 namespace front_end {
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int menuMusicChannel = 2;
 constexpr int lastMenuChannel = 5;
-constexpr int classicMode = 3;
 
 // Visits that bring the rating prompt, and the count that ends it for good.
 constexpr int visitsBeforePrompt = 6;
@@ -24,7 +24,7 @@ constexpr double centreY = engine::Display::contentHeight / 2;
 }  // namespace
 
 void MainMenu::enter() {
-  game_.state.gameMode = 0;
+  game_.state.gameMode = game_core::GameMode::taps;
   game_.state.currLevel = 0;
 }
 
@@ -104,8 +104,8 @@ void MainMenu::buildMenu() {
                             [this] { game_.engine.device().openURL(developerPageLink(game_.config)); });
   btnFreeGames->xScale = btnFreeGames->yScale = 0.7;
   btnPlay = menuButton("menuPlay.png", "menuPlayB.png", centreX - 85, centreY + 12, [this] {
-    if (game_.state.gameMode == classicMode) {
-      game_.engine.scenes().gotoScene("loadlevelclassic");
+    if (game_.state.gameMode == game_core::GameMode::classic) {
+      game_.engine.scenes().gotoScene(game_core::scenes::loadLevelClassic);
     } else {
       levelSelect_->showLevelSelect();
     }
@@ -113,7 +113,7 @@ void MainMenu::buildMenu() {
   btnExit = menuButton("menuExit.png", "menuExitB.png", centreX + 85, centreY + 72, [this] { game_.engine.device().quit(); });
   btnOptions = menuButton("menuOptions.png", "menuOptionsB.png", centreX + 85, centreY + 12, [this] { showOptionsOverlay(); });
   btnInstructions = menuButton("menuInstructions.png", "menuInstructionsB.png", centreX - 85, centreY + 72,
-                               [this] { game_.engine.scenes().gotoScene("instructions"); });
+                               [this] { game_.engine.scenes().gotoScene(game_core::scenes::instructions); });
   for (const engine::ButtonPtr& button : {btnFreeGames, btnPlay, btnExit, btnOptions, btnInstructions}) root_->insert(button);
 
   levelSelect_ = std::make_unique<LevelSelect>(engine, root_, click_, unlockedLevel_,

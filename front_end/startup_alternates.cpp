@@ -4,6 +4,7 @@
 #include "game_core/house_ad.h"
 #include "front_end/leaderboard_dashboard.h"
 #include "front_end/startup_main.h"
+#include "game_core/scene_names.h"
 
 namespace front_end {
 
@@ -18,14 +19,14 @@ void startLoop(game_core::Game& game) {
   engine::GroupPtr root = engine.display().newGroup();
   root->insert(engine.scenes().view());
   allowStoreLinks(game);
-  engine.scenes().gotoScene("loadmainmenu");
+  engine.scenes().gotoScene(game_core::scenes::loadMainMenu);
 }
 
 // No key listener, multitouch or ad service: the house ad comes after the logo.
 void startIphone(game_core::Game& game, LeaderboardDashboard& dashboard) {
   engine::Engine& engine = game.engine;
   engine::GroupPtr root = engine.display().newGroup();
-  game.state.gameMode = 0;
+  game.state.gameMode = game_core::GameMode::taps;
   game.state.currLevel = 0;
   game.state.adIsClicked = false;
   engine.timers().performForApp(firstHouseAdMs, [&game](const engine::TimerEvent&) {
@@ -35,7 +36,7 @@ void startIphone(game_core::Game& game, LeaderboardDashboard& dashboard) {
   root->insert(engine.scenes().view());
   startLeaderboard(game, dashboard);
   allowStoreLinks(game);
-  engine.scenes().gotoScene("loadlogo");
+  engine.scenes().gotoScene(game_core::scenes::loadLogo);
 }
 
 }  // namespace

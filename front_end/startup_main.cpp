@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "front_end/leaderboard_dashboard.h"
 #include "front_end/store_links.h"
+#include "game_core/config_keys.h"
+#include "game_core/scene_names.h"
 
 namespace front_end {
 
@@ -15,13 +17,13 @@ void startUp(game_core::Game& game, LeaderboardDashboard& dashboard) {
   // The first, bottom-most object of the display: the scenes are shown in it.
   engine::GroupPtr root = engine.display().newGroup();
 
-  game.state.gameMode = 0;
+  game.state.gameMode = game_core::GameMode::taps;
   game.state.currLevel = 0;
   engine.runtime().addKeyListener([&game](const engine::KeyEvent& event) { return onKeyEvent(game, event); });
 
   engine.input().setMultitouch(true);
   game.state.adLoaded = false;
-  game.state.bannerID = game.config.get("banner_ad_unit_id");
+  game.state.bannerID = game.config.get(game_core::bannerAdUnitIdKey);
   game.state.initID = game.state.bannerID;
   game.ads.init("admob", game.state.initID, adListener);
   if (engine.device().environment() != "simulator") showAd(game, "banner", game.state.bannerID);
@@ -31,19 +33,20 @@ void startUp(game_core::Game& game, LeaderboardDashboard& dashboard) {
   startLeaderboard(game, dashboard);
   allowStoreLinks(game);
 
-  engine.scenes().gotoScene("loadlogo");
+  engine.scenes().gotoScene(game_core::scenes::loadLogo);
 }
 
 }  // namespace
 
 void startLeaderboard(game_core::Game& game, LeaderboardDashboard& dashboard) {
-  game.leaderboard.init(game.config.get("leaderboard_product_key"), game.config.get("leaderboard_product_secret"),
-                        "Hoverlin", game.config.get("leaderboard_app_id"));
+  game.leaderboard.init(game.config.get(game_core::leaderboardProductKeyKey),
+                        game.config.get(game_core::leaderboardProductSecretKey),
+                        "Hoverlin", game.config.get(game_core::leaderboardAppIdKey));
   dashboard.install();
 }
 
 void allowStoreLinks(game_core::Game& game) {
-  game.engine.device().allowLinkScheme(linkScheme(game.config.get("store_app_details_link")));
+  game.engine.device().allowLinkScheme(linkScheme(game.config.get(game_core::storeAppDetailsLinkKey)));
 }
 
 bool onKeyEvent(game_core::Game& game, const engine::KeyEvent& event) {

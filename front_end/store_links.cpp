@@ -1,5 +1,7 @@
 #include "front_end/store_links.h"
 
+#include "game_core/config_keys.h"
+
 namespace front_end {
 
 namespace {
@@ -10,11 +12,11 @@ constexpr char developerPagePath[] = "/store/apps/developer?id=Orvane%20Games&hl
 }  // namespace
 
 std::string appDetailsLink(const engine::Config& config) {
-  return config.get("store_app_details_link") + packageIdentifier;
+  return config.get(game_core::storeAppDetailsLinkKey) + packageIdentifier;
 }
 
 std::string developerPageLink(const engine::Config& config) {
-  return config.get("store_web_host") + developerPagePath;
+  return config.get(game_core::storeWebHostKey) + developerPagePath;
 }
 
 std::string linkScheme(const std::string& url) {

@@ -5,15 +5,18 @@
 // naming the file and the key, rather than when a button first needs it.
 namespace game_core {
 
+inline constexpr char bannerAdUnitIdKey[] = "banner_ad_unit_id";
+inline constexpr char leaderboardProductKeyKey[] = "leaderboard_product_key";
+inline constexpr char leaderboardProductSecretKey[] = "leaderboard_product_secret";
+inline constexpr char leaderboardAppIdKey[] = "leaderboard_app_id";
+inline constexpr char houseAdDomainKey[] = "house_ad_domain";
+inline constexpr char instructionalVideoUrlKey[] = "instructional_video_url";
+inline constexpr char storeAppDetailsLinkKey[] = "store_app_details_link";
+inline constexpr char storeWebHostKey[] = "store_web_host";
+
 inline constexpr const char* configKeys[] = {
-    "banner_ad_unit_id",
-    "leaderboard_product_key",
-    "leaderboard_product_secret",
-    "leaderboard_app_id",
-    "house_ad_domain",
-    "instructional_video_url",
-    "store_app_details_link",
-    "store_web_host",
+    bannerAdUnitIdKey,        leaderboardProductKeyKey, leaderboardProductSecretKey, leaderboardAppIdKey,
+    houseAdDomainKey,         instructionalVideoUrlKey, storeAppDetailsLinkKey,      storeWebHostKey,
 };
 
 }  // namespace game_core

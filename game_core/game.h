@@ -4,6 +4,7 @@
 #include "engine/config.h"
 #include "engine/leaderboard_service.h"
 #include "game_core/settings_store.h"
+#include "game_core/game_mode.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ namespace game_core {
 
 // The values every scene shares for the life of the process.
 struct GameState {
-  int gameMode = 0;  // 0 taps, 1 points, 3 classic; there is no mode 2
+  GameMode gameMode = GameMode::taps;
   int currLevel = 0;
   bool adIsClicked = false;
   bool adLoaded = false;

@@ -1,6 +1,7 @@
 #include "game_core/house_ad.h"
 
 #include "engine/engine.h"
+#include "game_core/config_keys.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr double adLeft = 0, adTop = 270, adWidth = 294, adHeight = 50;
 
-std::string houseAdDomain(const Game& game) { return game.config.get("house_ad_domain"); }
+std::string houseAdDomain(const Game& game) { return game.config.get(houseAdDomainKey); }
 
 }  // namespace
 

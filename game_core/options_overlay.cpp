@@ -12,7 +12,7 @@ namespace game_core {
 namespace {
 
 constexpr int musicChannel = 2;
-constexpr int tapsMode = 0, pointsMode = 1, classicMode = 3;
+using game_core::GameMode;
 
 // One opening of the overlay. Its buttons' callbacks keep it alive; it holds
 // its objects weakly, so removing them (or the host's group) frees it.
@@ -32,16 +32,16 @@ struct OptionsOverlay {
     if (auto button = musicOff.lock()) button->isVisible = !on;
   }
 
-  void showModeButton(int mode) {
-    if (auto button = points.lock()) button->isVisible = mode == pointsMode;
-    if (auto button = taps.lock()) button->isVisible = mode == tapsMode;
-    if (auto button = classic.lock()) button->isVisible = mode == classicMode;
+  void showModeButton(GameMode mode) {
+    if (auto button = points.lock()) button->isVisible = mode == GameMode::points;
+    if (auto button = taps.lock()) button->isVisible = mode == GameMode::taps;
+    if (auto button = classic.lock()) button->isVisible = mode == GameMode::classic;
   }
 
-  void chooseMode(int mode) {
+  void chooseMode(GameMode mode) {
     showModeButton(mode);
     game.state.gameMode = mode;
-    game.settings.saveValue(gameTypeKey, mode);
+    game.settings.saveValue(gameTypeKey, game_core::storedNumber(mode));
   }
 
   void onOptionEvent(const engine::ButtonEvent& event) {
@@ -59,11 +59,11 @@ struct OptionsOverlay {
       showMusicButton(*musicState == 1);
       game.settings.saveValue(musicOnKey, *musicState);
     } else if (event.id == "gameModeFruit") {
-      chooseMode(tapsMode);
+      chooseMode(GameMode::taps);
     } else if (event.id == "gameModeTap") {
-      chooseMode(classicMode);
+      chooseMode(GameMode::classic);
     } else if (event.id == "gameModeClassic") {
-      chooseMode(pointsMode);
+      chooseMode(GameMode::points);
     }
   }
 

@@ -1,5 +1,6 @@
 #include "level_scene/bird_collisions.h"
 
+#include "courses/course_geometry.h"
 #include "flight/flight_hud.h"
 #include "flight/score_effects.h"
 #include "flight/sound_channels.h"
@@ -30,13 +31,6 @@ Fruit fruitOf(int id) {
   }
 }
 
-int payoutOfGateHeight(double height) {
-  if (height == 190) return 25;
-  if (height == 146) return 50;
-  if (height == 102) return 100;
-  return 0;
-}
-
 void floatScoreText(LevelState& state, int points, double left, double top, int size, engine::Point drift) {
   state.looseObjects.push_back(flight::floatScoreText(state.engine, points, left, top, size, drift));
 }
@@ -50,7 +44,7 @@ void crash(LevelState& state) {
 void payGate(LevelState& state, int index, int die) {
   engine::Rect& gate = *state.stream.gateSensors[index];
   gate.isHit = true;
-  if (const int payout = payoutOfGateHeight(gate.height())) {
+  if (const int payout = courses::ringPayout(int(gate.size))) {
     floatScoreText(state, payout, state.playerBird->x, state.playerBird->y - 50, 18, {250, 130});
     state.run.ringBonus += payout;
     updateBonusText(state);

@@ -1,9 +1,10 @@
 #include "level_scene/course_stream.h"
 
+#include "courses/course_geometry.h"
 #include "flight/moving_ring.h"
 #include "flight/sensor.h"
-#include "level_scene/ring_geometry.h"
 
+#include <optional>
 #include <string>
 
 namespace level_scene {
@@ -56,12 +57,16 @@ void restUnlessNearBird(engine::DisplayObject& object) {
 void makeRingSensors(LevelState& state, int index, const courses::CourseRow& row, double height) {
   StreamState& stream = state.stream;
   engine::Engine& engine = state.engine;
+  using courses::gateBottomInset, courses::gateTopInset, courses::ringEdgeSize;
   stream.topEdgeSensors[index] = flight::makeSensor(engine, row.x, row.y, ringEdgeSize, ringEdgeSize, ids::ringEdge);
   stream.bottomEdgeSensors[index] =
       flight::makeSensor(engine, row.x, row.y + height - ringEdgeSize, ringEdgeSize, ringEdgeSize, ids::ringEdge);
-  RectPtr gate = flight::makeSensor(engine, row.x, row.y + gateTopInset, gateWidth,
+  RectPtr gate = flight::makeSensor(engine, row.x, row.y + gateTopInset, courses::gateWidth,
                                     height - gateTopInset - gateBottomInset, ids::gateOffset + index);
   gate->isHit = false;
+  // The gate pays by its ring's size; an image that is not a ring half pays nothing.
+  const std::optional<courses::RingImage> ring = courses::ringImage(row.image);
+  gate->size = ring ? ring->size : 0;
   stream.gateSensors[index] = gate;
   for (const RectPtr& sensor : {stream.topEdgeSensors[index], stream.bottomEdgeSensors[index], gate})
     restUnlessNearBird(*sensor);

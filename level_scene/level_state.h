@@ -83,7 +83,7 @@ struct LevelState {
   LevelState(game_core::Game& game, const courses::Course& course)
       : engine(game.engine), game(game), course(course), level(course.constants.level), timers(game.engine.timers()) {}
 
-  bool pointsMode() const { return game.state.gameMode == 1; }
+  bool pointsMode() const { return game.state.gameMode == game_core::GameMode::points; }
   bool cannonLevel() const { return course.constants.cannonLevel; }
   bool joinedCourse() const { return course.constants.joinedCourse; }
   int segmentCount() const { return int(course.segments.size()); }

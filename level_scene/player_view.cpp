@@ -1,7 +1,7 @@
+#include "courses/course_geometry.h"
 #include "flight/moving_ring.h"
 #include "level_scene/course_stream.h"
 #include "level_scene/level_scene.h"
-#include "level_scene/ring_geometry.h"
 
 #include <algorithm>
 #include <vector>
@@ -53,9 +53,10 @@ flight::Box boxOf(const engine::DisplayObject& object) {
 flight::RingSighting ringOf(int index, const engine::DisplayObject& front) {
   const flight::Box p = boxOf(front);
   return {.index = index,
-          .topEdge = {p.left, p.top, p.left + ringEdgeSize, p.top + ringEdgeSize},
-          .bottomEdge = {p.left, p.bottom - ringEdgeSize, p.left + ringEdgeSize, p.bottom},
-          .gate = {p.left, p.top + gateTopInset, p.left + gateWidth, p.bottom - gateBottomInset}};
+          .topEdge = {p.left, p.top, p.left + courses::ringEdgeSize, p.top + courses::ringEdgeSize},
+          .bottomEdge = {p.left, p.bottom - courses::ringEdgeSize, p.left + courses::ringEdgeSize, p.bottom},
+          .gate = {p.left, p.top + courses::gateTopInset, p.left + courses::gateWidth,
+                   p.bottom - courses::gateBottomInset}};
 }
 
 // A hanging cannon hangs from the top of the screen; its ball sits at its muzzle.

@@ -1,10 +1,12 @@
 #include "level_scene/results_screen.h"
 
+#include "courses/courses.h"
 #include "flight/results_backdrop.h"
 #include "flight/sound_channels.h"
 #include "game_core/options_overlay.h"
 #include "game_core/settings_keys.h"
 #include "game_core/stored_values.h"
+#include "game_core/scene_names.h"
 #include "level_scene/run_score.h"
 
 #include <string>
@@ -18,8 +20,6 @@ constexpr double backdropFadeMs = 5000;
 constexpr engine::Color white{255, 255, 255, 255};
 constexpr engine::Color green{0, 240, 0, 255};
 constexpr engine::Color black{0, 0, 0, 255};
-constexpr int classicMode = 3;
-constexpr int lastLevel = 12;
 
 const char* helpText =
     "To achieve the most points you must collect as much fruit as possible and go though as many hoops as possible "
@@ -46,18 +46,19 @@ void ResultsScreen::makeButtons(bool won, long long unlockedLevel) {
   });
   if (won || level < unlockedLevel) {
     btnNext_ = flight::makeButton(engine, "btnNext2.png", "btnNext2B.png", 129, 93, [this, &game, level] {
-      // Level 12 is the last: its Next leads back to the menu.
-      if (game.state.gameMode == classicMode) leaveTo("loadlevelclassic");
-      else if (level >= lastLevel) leaveTo("loadmainmenu");
-      else leaveTo("loadlevel" + std::to_string(level + 1));
+      // The last level's Next leads back to the menu.
+      if (game.state.gameMode == game_core::GameMode::classic) leaveTo(game_core::scenes::loadLevelClassic);
+      else if (level >= courses::levelCount) leaveTo(game_core::scenes::loadMainMenu);
+      else leaveTo(game_core::scenes::loadLevel(level + 1));
     });
   } else {
     btnNext_ = flight::makeButton(engine, "btnNextC.png", "btnNextC.png", 129, 93, {});
   }
   btnReplay_ = flight::makeButton(engine, "btnReplay.png", "btnReplayB.png", 129, 144, [this, &game, level] {
-    leaveTo(game.state.gameMode == classicMode ? "loadlevelclassic" : "loadlevel" + std::to_string(level));
+    leaveTo(game.state.gameMode == game_core::GameMode::classic ? game_core::scenes::loadLevelClassic
+                                                                     : game_core::scenes::loadLevel(level));
   });
-  btnMenu_ = flight::makeButton(engine, "btnMenu.png", "btnMenuB.png", 129, 198, [this] { leaveTo("loadmainmenu"); });
+  btnMenu_ = flight::makeButton(engine, "btnMenu.png", "btnMenuB.png", 129, 198, [this] { leaveTo(game_core::scenes::loadMainMenu); });
   btnMusic_ = flight::makeButton(engine, "gameModeTab.png", "gameModeTabB.png", 320, 243, [this, &game, click] {
     game.engine.audio().play(click);
     game_core::showOptionsOverlay(game, {.group = state_.layers.overlayGroup,

@@ -2,6 +2,7 @@
 
 #include "engine/button.h"
 #include "flight/count_up.h"
+#include "game_core/stored_values.h"
 #include "level_scene/level_state.h"
 
 namespace level_scene {
@@ -25,7 +26,7 @@ class ResultsScreen {
 
   LevelState& state_;
   long long runScore_ = 0;
-  long long storedBest_ = 1;
+  long long storedBest_ = game_core::noBest;
   bool newBest_ = false;
 
   flight::CountUp countUp_{state_.engine, state_.timers};

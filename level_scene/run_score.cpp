@@ -1,11 +1,12 @@
 #include "level_scene/run_score.h"
 
+#include "game_core/stored_values.h"
+
 #include <cmath>
 
 namespace level_scene {
 
 namespace {
-constexpr long long noBest = 1;
 constexpr long long tapsBestWhenNone = 9999;
 }  // namespace
 
@@ -24,7 +25,7 @@ long long pointsRunScore(int ringBonus, int fruitScore, int crowdRating, int tap
 bool beatsPointsBest(long long runScore, long long storedBest) { return storedBest < runScore; }
 
 bool beatsTapsBest(long long runScore, long long storedBest) {
-  return runScore < (storedBest == noBest ? tapsBestWhenNone : storedBest);
+  return runScore < (storedBest == game_core::noBest ? tapsBestWhenNone : storedBest);
 }
 
 }  // namespace level_scene

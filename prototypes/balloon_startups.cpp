@@ -1,6 +1,7 @@
 #include "prototypes/balloon_startups.h"
 
 #include "engine/engine.h"
+#include "game_core/scene_names.h"
 #include "prototypes/balloon_world.h"
 
 #include <memory>
@@ -34,7 +35,7 @@ void startMain2(engine::Engine& engine) {
   engine.device().hideStatusBar();
   engine::GroupPtr root = engine.display().newGroup();
   root->insert(engine.scenes().view());
-  engine.scenes().gotoScene("loadmainmenu");
+  engine.scenes().gotoScene(game_core::scenes::loadMainMenu);
   // Made after the scenes' view, directly on the stage: drawn above the scenes.
   auto world = std::make_shared<BalloonWorld>(engine, main2Flight);
   BalloonWorld::startPhysics(engine);

@@ -86,7 +86,7 @@ void checkRow(int segment, int row, const CourseRow& r, Problems& problems) {
   }
   if (r.kind == ringFront) {
     if (std::optional<RingImage> ring = ringImage(r.image)) {
-      int gateTop = r.y + gateTopOffset;
+      int gateTop = r.y + gateTopInset;
       int gateBottom = r.y + ringHeight(ring->size) - gateBottomInset;
       if (gateBottom < reachTop || gateTop > reachBottom) {
         problems.push_back(where(segment, row, r) + ": gate " + std::to_string(gateTop) + " to " +

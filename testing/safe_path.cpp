@@ -1,8 +1,8 @@
 #include "testing/safe_path.h"
 
+#include "courses/course_geometry.h"
 #include "flight/moving_ring.h"
 #include "level_scene/level_state.h"
-#include "level_scene/ring_geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -408,12 +408,13 @@ class Search {
             break;
           }
           case Shape::ring: {
-            sight.endAround(reach, left, top, left + ringEdgeSize, top + ringEdgeSize, t.index);
-            sight.endAround(reach, left, top + t.h - ringEdgeSize, left + ringEdgeSize, top + t.h, t.index);
+            sight.endAround(reach, left, top, left + courses::ringEdgeSize, top + courses::ringEdgeSize, t.index);
+            sight.endAround(reach, left, top + t.h - courses::ringEdgeSize, left + courses::ringEdgeSize, top + t.h,
+                            t.index);
             // The gate is met for sure when the bird is level with it as it passes the bird's centre.
             if (left <= birdX && left + w.speed > birdX) {
-              sight.endBetween(highestBirdY - 1, top + gateTopInset, -t.index);
-              sight.endBetween(top + t.h - gateBottomInset, lowestBirdY + 1, -t.index);
+              sight.endBetween(highestBirdY - 1, top + courses::gateTopInset, -t.index);
+              sight.endBetween(top + t.h - courses::gateBottomInset, lowestBirdY + 1, -t.index);
             }
             break;
           }

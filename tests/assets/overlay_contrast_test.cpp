@@ -224,7 +224,7 @@ class OverlayContrastTest : public LevelTest {
  protected:
   // Plays the short course to its results and lets the count-up and the
   // banner's fade-in end.
-  void playToResults(int mode, bool missARing) {
+  void playToResults(game_core::GameMode mode, bool missARing) {
     enterLevel(mode, shortCourse(missARing));
     startPlay();
     ASSERT_TRUE(hoverUntil(160, [&] { return !h.events("results").empty(); }, 600));

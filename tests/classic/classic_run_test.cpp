@@ -127,9 +127,6 @@ TEST(ClassicScore, IsTheBonusPlusTheTimeCountTimesTheRatingSquared) {
     EXPECT_EQ(score.timeScore, c.timeScore) << c.bonus << " " << c.timeCount << " " << c.rating;
     EXPECT_EQ(score.runScore, c.runScore) << c.bonus << " " << c.timeCount << " " << c.rating;
   }
-  EXPECT_EQ(classic::storedBestOf("258"), 258);
-  EXPECT_EQ(classic::storedBestOf(" 7\n"), 7);
-  for (const char* noBest : {"", "abc", "12x", "0", "-5"}) EXPECT_EQ(classic::storedBestOf(noBest), 1) << noBest;
 }
 
 }  // namespace

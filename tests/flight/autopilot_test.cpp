@@ -11,7 +11,7 @@ struct PilotRun {
 
 class AutopilotTest : public LevelTest {
  protected:
-  PilotRun fly(int gameMode, const courses::Course& course) {
+  PilotRun fly(game_core::GameMode gameMode, const courses::Course& course) {
     wendrill_testing::installAutopilot(h.engine());
     enterLevel(gameMode, course);
     EXPECT_TRUE(h.runUntilEvent("results", 20000));

@@ -54,7 +54,7 @@ TEST(LoaderTargets, EveryLevelTheMenuOffersIsEntered) {
 // whose finish line reaches it soon.
 class ResultsRun {
  public:
-  ResultsRun(int level, int gameMode, bool won, const std::string& unlocked = "13")
+  ResultsRun(int level, game_core::GameMode gameMode, bool won, const std::string& unlocked = "13")
       : course_{courses::levelConstants(level),
                 {{}, won ? courses::Segment{{"finishLine.png", finishKind(level), 480, -100}}
                          : courses::Segment{{"ring15R.png", courses::ringFront, 150, 200}}}} {
@@ -87,12 +87,12 @@ class ResultsOfLevel : public testing::TestWithParam<int> {};
 TEST_P(ResultsOfLevel, NextAndReplayLeadToScenesThatExist) {
   const int level = GetParam();
   {
-    ResultsRun run(level, 0, false);
+    ResultsRun run(level, game_core::GameMode::taps, false);
     tap(run.h, nextButton);
     expectLoaderEntersItsScene(run.h, level < 12 ? "loadlevel" + std::to_string(level + 1) : "loadmainmenu");
   }
   {
-    ResultsRun run(level, 0, false);
+    ResultsRun run(level, game_core::GameMode::taps, false);
     tap(run.h, replayButton);
     expectLoaderEntersItsScene(run.h, "loadlevel" + std::to_string(level));
   }
@@ -102,13 +102,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, ResultsOfLevel, testing::Range(1, 13));
 
 TEST(LoaderTargets, ResultsMenuAndClassicModeLeadToTheirLoaders) {
   {
-    ResultsRun run(5, 0, false);
+    ResultsRun run(5, game_core::GameMode::taps, false);
     tap(run.h, menuButton);
     expectLoaderEntersItsScene(run.h, "loadmainmenu");
   }
   // Classic mode chosen in the options of a course level's results.
   for (Spot button : {nextButton, replayButton}) {
-    ResultsRun run(5, 3, false);
+    ResultsRun run(5, game_core::GameMode::classic, false);
     tap(run.h, button);
     expectLoaderEntersItsScene(run.h, "loadlevelclassic");
   }
@@ -118,7 +118,7 @@ TEST(LoaderTargets, ResultsMenuAndClassicModeLeadToTheirLoaders) {
 // level 12, the last, it goes back to the menu.
 TEST(LoaderTargets, WinningALevelUnlocksTheNextAndNextLeadsThere) {
   for (int level : {9, 10, 11, 12}) {
-    ResultsRun run(level, 1, true, std::to_string(level));
+    ResultsRun run(level, game_core::GameMode::points, true, std::to_string(level));
     EXPECT_EQ(run.h.readSetting(game_core::unlockedLevelKey), std::to_string(level + 1)) << "level " << level;
     tap(run.h, nextButton);
     expectLoaderEntersItsScene(run.h, level < 12 ? "loadlevel" + std::to_string(level + 1) : "loadmainmenu");

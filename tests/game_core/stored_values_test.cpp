@@ -24,7 +24,7 @@ TEST(StoredValues, EveryKeyReadsIntoItsRange) {
   SettingsStore settings(temp.path(), trace);
   const std::map<std::string, std::function<int()>> readers = {
       {unlockedLevelKey, [&] { return readUnlockedLevel(settings); }},
-      {gameTypeKey, [&] { return readGameMode(settings); }},
+      {gameTypeKey, [&] { return int(readGameMode(settings)); }},
       {musicOnKey, [&] { return readMusicOn(settings); }},
       {timesPlayedKey, [&] { return readTimesPlayed(settings); }},
   };
@@ -57,7 +57,7 @@ TEST(StoredValues, ABestThatIsNotPositiveIsNoBestAndOtherwiseShowsAsWritten) {
     std::string shown;
   } cases[] = {
       {"1", 1, "---"},        {"250", 250, "250"}, {"0250", 250, "0250"}, {" 250\n", 250, "250"}, {"0", 1, "---"},
-      {"-5", 1, "---"},       {"abc", 1, "---"},   {"", 1, "---"},        {"01", 1, "---"},
+      {"-5", 1, "---"},       {"abc", 1, "---"},   {"", 1, "---"},        {"01", 1, "---"},     {"12x", 1, "---"},
       {"4294967301", 4294967301LL, "4294967301"},
   };
   for (const auto& c : cases) {

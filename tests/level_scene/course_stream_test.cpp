@@ -32,10 +32,10 @@ const Course& smallCourse() {
 
 class CourseStreamTest : public LevelTest {};
 
-class CourseStreamByMode : public LevelTest, public ::testing::WithParamInterface<int> {};
+class CourseStreamByMode : public LevelTest, public ::testing::WithParamInterface<game_core::GameMode> {};
 
 TEST_P(CourseStreamByMode, BuildsEachKindWithItsLayerBodyAndIdentifier) {
-  const int mode = GetParam();
+  const game_core::GameMode mode = GetParam();
   {
     enterLevel(mode, smallCourse());
     const LevelState& s = state();

@@ -11,14 +11,14 @@
 #include <functional>
 #include <memory>
 
-inline constexpr int tapsMode = 0;
-inline constexpr int pointsMode = 1;
+inline constexpr game_core::GameMode tapsMode = game_core::GameMode::taps;
+inline constexpr game_core::GameMode pointsMode = game_core::GameMode::points;
 
 // Runs the level scene on a chosen course, under its own scene name, with a
 // game whose mode the test sets.
 class LevelTest : public ::testing::Test {
  protected:
-  void enterLevel(int gameMode, const courses::Course& course = wendrill_testing::fixtureCourse()) {
+  void enterLevel(game_core::GameMode gameMode, const courses::Course& course = wendrill_testing::fixtureCourse()) {
     game_ = std::make_shared<game_core::Game>(h.engine());
     game_->state.gameMode = gameMode;
     h.engine().scenes().registerScene("testlevel", [game = game_, &course](engine::Engine&) {

@@ -18,7 +18,7 @@ class EmptyScene : public engine::Scene {
 
 class LevelRunTest : public LevelTest {
  protected:
-  nlohmann::ordered_json flyToResults(int mode) {
+  nlohmann::ordered_json flyToResults(game_core::GameMode mode) {
     wendrill_testing::installAutopilot(h.engine());
     enterLevel(mode);
     EXPECT_TRUE(h.runUntilEvent("results", 3000));

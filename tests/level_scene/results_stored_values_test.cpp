@@ -8,7 +8,7 @@ namespace {
 class StoredResultsTest : public LevelTest {
  protected:
   // Starts a run and wins it; returns the frame on which the results are due.
-  long winNow(int mode) {
+  long winNow(game_core::GameMode mode) {
     enterLevel(mode);
     startPlay();
     state().gameOver(true);

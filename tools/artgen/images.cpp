@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "courses/courses.h"
 #include "draw.h"
 
 namespace art {
@@ -429,8 +430,8 @@ void paintOptionMenu(cairo_t* cr, int w, int h) {
 void paintLevelMenu(cairo_t* cr, int w, int h) {
   panel(cr, 0, 0, w, h, hex(0xFFB300), hex(0xFFF8E1));
   ribbon(cr, w / 2.0, 20, 150, 26, kPurple, "Select Level", 15);
-  // Faint sockets behind the twelve slots (centres relative to the panel).
-  for (int n = 0; n < 12; ++n) {
+  // Faint sockets behind the level slots (centres relative to the panel).
+  for (int n = 0; n < courses::levelCount; ++n) {
     double cx = 128 + 75 * (n % 4) - (240 - w / 2.0), cy = 100 + 72 * (n / 4) - (162 - h / 2.0);
     roundRect(cr, cx - 33, cy - 32, 66, 66, 14);
     set(cr, Col{0.6, 0.4, 0.0, 0.16});
@@ -865,7 +866,7 @@ bool paintImage(const std::string& name, cairo_t* cr, int w, int h) {
   if (is("dashPrevB.png")) return paintArrowButton(cr, w, h, false, true), true;
   if (is("dashNext.png")) return paintArrowButton(cr, w, h, true, false), true;
   if (is("dashNextB.png")) return paintArrowButton(cr, w, h, true, true), true;
-  for (int n = 1; n <= 12; ++n) {
+  for (int n = 1; n <= courses::levelCount; ++n) {
     if (name == "level" + std::to_string(n) + "btn.png") return paintLevelButton(cr, w, h, n, false), true;
     if (name == "level" + std::to_string(n) + "btn-over.png") return paintLevelButton(cr, w, h, n, true), true;
   }

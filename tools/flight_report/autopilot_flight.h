@@ -39,7 +39,7 @@ class AutopilotFlight {
     engine_ = std::make_unique<engine::Engine>(options);
     engine_->trace().keepInMemory(true);
     game_ = std::make_unique<game_core::Game>(*engine_);
-    game_->state.gameMode = gameMode;
+    game_->state.gameMode = game_core::gameModeNumbered(gameMode).value();
     engine_->scenes().registerScene(
         "flight", [this, &course](engine::Engine&) { return std::make_unique<level_scene::LevelScene>(*game_, course); });
     // Two listeners around the autopilot's own time its work in each frame.

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   if (!takeAutopilotSettings(argc, argv, settings, words)) return 2;
   std::vector<int> levels;
   for (std::size_t i = 1; i < words.size(); ++i) levels.push_back(std::atoi(words[i]));
-  const int first = levels.size() > 0 ? levels[0] : 1, last = levels.size() > 1 ? levels[1] : 12;
+  const int first = levels.size() > 0 ? levels[0] : 1, last = levels.size() > 1 ? levels[1] : courses::levelCount;
   std::printf("| level | mode | result | rings passed | rings missed | score | taps | autopilot µs a frame |\n"
               "|---|---|---|---|---|---|---|---|\n");
   std::vector<std::string> missLines;
