@@ -32,7 +32,7 @@ class Autopilot {
       : engine_(engine),
         hooks_(std::move(hooks)),
         settings_(settings),
-        planner_(settings.costs, settings.maxChanges, minChangeGap, settings.longestHorizon) {}
+        planner_(settings.costs, settings.maxChanges, minChangeGap, settings.longestHorizon, settings.reactionDelay) {}
 
   void onFrame(long frame) {
     const auto* scene = dynamic_cast<const PlayerViewSource*>(engine_.scenes().current());

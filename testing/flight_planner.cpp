@@ -13,10 +13,11 @@ std::uint64_t bit(int n) { return std::uint64_t(1) << n; }
 
 }  // namespace
 
-FlightPlanner::FlightPlanner(const PlanCosts& costs, int maxChanges, int minGap, int longestHorizon)
+FlightPlanner::FlightPlanner(const PlanCosts& costs, int maxChanges, int minGap, int longestHorizon, int lateness)
     : costs_(costs),
       maxChanges_(std::clamp(maxChanges, 0, mostChanges)),
       minGap_(minGap),
+      lateness_(std::max(lateness, 0)),
       paths_(std::size_t(maxChanges_) + 1, std::vector<Node>(std::size_t(longestHorizon) + 1)),
       changeFrames_(std::size_t(longestHorizon) + 1) {
   // Changes far ahead matter less, since the plan is made afresh every
@@ -56,6 +57,9 @@ bool FlightPlanner::changeNow(const BirdModel& bird, const PlanStart& start, con
   explore(0, 0, start.lift, 3);
   chosen_ = bestPlan_;
   if (maxChanges_ == 0 || horizon < 2) return false;
+  // A change the best plan makes within the lateness of the earliest frame
+  // is made now: put off, it could come later than planned.
+  if (lateness_ > 0 && bestPlan_.count > 0 && bestPlan_.at[0] <= 2 + lateness_) return changeAsPlanned();
 
   // Waiting is favoured only when the best plan that waits does not change
   // the finger soon anyway: else the change would be put off frame by frame.
@@ -70,7 +74,11 @@ bool FlightPlanner::changeNow(const BirdModel& bird, const PlanStart& start, con
   paths_[1][1] = changed(first, start.lift);
   explore(1, 1, !start.lift, 2 + minGap_);
   if (best_ >= threshold) return false;
-  // The change is made now; what is left of the plan follows.
+  return changeAsPlanned();
+}
+
+// The best plan's first change is made now; what is left of it follows.
+bool FlightPlanner::changeAsPlanned() {
   chosen_.count = 0;
   for (int k = 1; k < bestPlan_.count; ++k) chosen_.at[std::size_t(chosen_.count++)] = bestPlan_.at[std::size_t(k)];
   return true;

@@ -37,7 +37,9 @@ struct PlanStart {
 // Plans are searched as a tree: those that change at the same frames share
 // their flight up to the next change, and a branch stops once it cannot
 // beat the best plan found. The plan chosen last frame, one frame on, is
-// the first to beat.
+// the first to beat. When changes come late, one that the best plan makes
+// within the lateness of the earliest frame is made now, so that it comes
+// no later than planned.
 class FlightPlanner {
  public:
   static constexpr int mostChanges = 6;
@@ -46,7 +48,9 @@ class FlightPlanner {
   // A plan that changes the finger this many frames from now or sooner changes it soon.
   static constexpr int soonFrames = 4;
 
-  FlightPlanner(const PlanCosts& costs, int maxChanges, int minGap, int longestHorizon);
+  // `lateness`: the most frames a change decided now may come late, as a
+  // player's do (see changeNow).
+  FlightPlanner(const PlanCosts& costs, int maxChanges, int minGap, int longestHorizon, int lateness = 0);
 
   bool changeNow(const BirdModel& bird, const PlanStart& start, const CourseForecast& forecast);
   // Forgets the plan chosen last, as for a new flight.
@@ -71,10 +75,11 @@ class FlightPlanner {
   int leafFrame(unsigned outlook) const;
   double finish(const Node& node, bool lift, int frame) const;
   double costOf(const Plan& plan, const Node& root, bool lift) const;
+  bool changeAsPlanned();
   void consider(const Plan& plan, const Node& root, bool lift);
 
   PlanCosts costs_;
-  int maxChanges_, minGap_;
+  int maxChanges_, minGap_, lateness_;
   std::vector<std::vector<Node>> paths_;  // by depth of the tree: the flight frame by frame
   std::vector<char> changeFrames_;        // the frames on which a plan may change the finger
   const BirdModel* bird_ = nullptr;
