@@ -82,16 +82,16 @@ const Course& level6Course() {
               {"ring20Lblue.png", movingRingBackUp, 870, 130},
               {"ring20Rblue.png", movingRingFrontUp, 890, 130},
           },
-          // 8: a large ring with apples, a pair starting low and high, apples descending
+          // 8: a large ring with apples, a pair starting high and low, apples descending
           {
               {"ring25R.png", ringFront, 515, 50},
               {"ring25L.png", ringBack, 490, 50},
               {"apple.png", apple, 499, 75},
               {"apple.png", apple, 499, 125},
-              {"ring20Lblue.png", movingRingBackDown, 600, 130},
-              {"ring20Rblue.png", movingRingFrontDown, 620, 130},
-              {"ring20Lblue.png", movingRingBackUp, 690, 0},
-              {"ring20Rblue.png", movingRingFrontUp, 710, 0},
+              {"ring20Lblue.png", movingRingBackDown, 600, 0},
+              {"ring20Rblue.png", movingRingFrontDown, 620, 0},
+              {"ring20Lblue.png", movingRingBackUp, 690, 130},
+              {"ring20Rblue.png", movingRingFrontUp, 710, 130},
               {"apple.png", apple, 760, 60},
               {"apple.png", apple, 800, 100},
               {"apple.png", apple, 840, 140},

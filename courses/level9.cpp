@@ -38,27 +38,27 @@ const Course& level9Course() {
            mediumRingBack(715, 20), mediumRingFront(715, 20), standingCannon(790), standingCannonBall(790),
            mediumRingBack(850, 120), mediumRingFront(850, 120), hangingCannon(900), hangingCannonBall(900)},
           // 9: five cannons and four rings
-          {standingCannon(490), standingCannonBall(490), mediumRingBack(540, 110), mediumRingFront(540, 110),
-           hangingCannon(600), hangingCannonBall(600), mediumRingBack(660, 30), mediumRingFront(660, 30),
-           standingCannon(720), standingCannonBall(720), mediumRingBack(775, 100), mediumRingFront(775, 100),
-           hangingCannon(830), hangingCannonBall(830), mediumRingBack(880, 40), mediumRingFront(880, 40),
+          {standingCannon(490), standingCannonBall(490), mediumRingBack(545, 55), mediumRingFront(545, 55),
+           hangingCannon(600), hangingCannonBall(600), mediumRingBack(655, 90), mediumRingFront(655, 90),
+           standingCannon(710), standingCannonBall(710), mediumRingBack(765, 50), mediumRingFront(765, 50),
+           hangingCannon(820), hangingCannonBall(820), mediumRingBack(875, 95), mediumRingFront(875, 95),
            standingCannon(930), standingCannonBall(930)},
           // 10: five cannons and four rings, the rings further apart in height
-          {hangingCannon(490), hangingCannonBall(490), mediumRingBack(540, 10), mediumRingFront(540, 10),
-           standingCannon(600), standingCannonBall(600), mediumRingBack(655, 130), mediumRingFront(655, 130),
-           hangingCannon(710), hangingCannonBall(710), mediumRingBack(765, 20), mediumRingFront(765, 20),
-           standingCannon(820), standingCannonBall(820), mediumRingBack(875, 130), mediumRingFront(875, 130),
+          {hangingCannon(490), hangingCannonBall(490), mediumRingBack(545, 90), mediumRingFront(545, 90),
+           standingCannon(600), standingCannonBall(600), mediumRingBack(655, 45), mediumRingFront(655, 45),
+           hangingCannon(710), hangingCannonBall(710), mediumRingBack(765, 95), mediumRingFront(765, 95),
+           standingCannon(820), standingCannonBall(820), mediumRingBack(875, 40), mediumRingFront(875, 40),
            hangingCannon(930), hangingCannonBall(930)},
-          // 11: six cannons, two pairs of them close together, and three rings
-          {standingCannon(490), standingCannonBall(490), hangingCannon(540), hangingCannonBall(540),
-           mediumRingBack(600, 72), mediumRingFront(600, 72), standingCannon(660), standingCannonBall(660),
-           mediumRingBack(715, 20), mediumRingFront(715, 20), hangingCannon(770), hangingCannonBall(770),
-           mediumRingBack(825, 130), mediumRingFront(825, 130), standingCannon(880), standingCannonBall(880),
-           hangingCannon(930), hangingCannonBall(930)},
+          // 11: five cannons and four rings again
+          {standingCannon(490), standingCannonBall(490), mediumRingBack(545, 50), mediumRingFront(545, 50),
+           hangingCannon(600), hangingCannonBall(600), mediumRingBack(655, 95), mediumRingFront(655, 95),
+           standingCannon(710), standingCannonBall(710), mediumRingBack(765, 45), mediumRingFront(765, 45),
+           hangingCannon(820), hangingCannonBall(820), mediumRingBack(875, 90), mediumRingFront(875, 90),
+           standingCannon(930), standingCannonBall(930)},
           // 12: three cannons around two rings, then the finish line
           {mediumRingBack(490, 72), mediumRingFront(490, 72), standingCannon(550), standingCannonBall(550),
-           hangingCannon(610), hangingCannonBall(610), mediumRingBack(670, 40), mediumRingFront(670, 40),
-           standingCannon(730), standingCannonBall(730), {"finishLine.png", finishLine, 880, -100}},
+           hangingCannon(660), hangingCannonBall(660), mediumRingBack(720, 50), mediumRingFront(720, 50),
+           standingCannon(790), standingCannonBall(790), {"finishLine.png", finishLine, 900, -100}},
       },
   };
   return course;
