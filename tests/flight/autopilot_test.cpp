@@ -11,8 +11,9 @@ struct PilotRun {
 
 class AutopilotTest : public LevelTest {
  protected:
-  PilotRun fly(game_core::GameMode gameMode, const courses::Course& course) {
-    wendrill_testing::installAutopilot(h.engine());
+  PilotRun fly(game_core::GameMode gameMode, const courses::Course& course,
+               const wendrill_testing::AutopilotSettings& settings = {}) {
+    wendrill_testing::installAutopilot(h.engine(), {}, settings);
     enterLevel(gameMode, course);
     EXPECT_TRUE(h.runUntilEvent("results", 20000));
     PilotRun run;
@@ -50,5 +51,18 @@ TEST_P(AutopilotTapsLevels, FinishesTheLevelInTapsModeWithoutAMiss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutopilotTapsLevels, ::testing::Range(1, 13));
+
+// With every finger change up to a frame late, as a practised player's are,
+// the moving-ring level 6 and the cannon level 9 are still flown clean.
+class AutopilotLateLevels : public AutopilotTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutopilotLateLevels, FinishesTheLevelInTapsModeWithEachChangeUpToAFrameLate) {
+  wendrill_testing::AutopilotSettings late;
+  late.reactionDelay = 1;
+  const PilotRun run = fly(tapsMode, *courses::courseOfLevel(GetParam()), late);
+  EXPECT_TRUE(run.won) << "boo count " << run.booCount;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotLateLevels, ::testing::Values(6, 9));
 
 }  // namespace
