@@ -1,5 +1,6 @@
 #include "engine/headless_runner.h"
 #include "composition_root/register_game.h"
+#include "testing/headless_switches.h"
 
 #include <cstdlib>
 
@@ -7,5 +8,7 @@ int main(int argc, char** argv) {
   // No display and no sound card are needed or touched.
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  return engine::runHeadless(argc, argv, gameHooks());
+  engine::GameHooks hooks = gameHooks();
+  wendrill_testing::addHeadlessSwitches(hooks);
+  return engine::runHeadless(argc, argv, hooks);
 }

@@ -2,7 +2,6 @@
 
 #include "classic/classic_scenes.h"
 #include "engine/engine.h"
-#include "testing/autopilot.h"
 #include "front_end/front_end_scenes.h"
 #include "game_core/game.h"
 #include "front_end/startup_alternates.h"
@@ -24,7 +23,5 @@ void registerGame(engine::Engine& engine) {
 engine::GameHooks gameHooks() {
   engine::GameHooks hooks;
   hooks.registerGame = registerGame;
-  hooks.headlessSwitches["--autopilot"] = {"fly the course levels and classic mode with the test autopilot",
-                                           [](engine::Engine& engine) { wendrill_testing::installAutopilot(engine); }};
   return hooks;
 }

@@ -10,5 +10,6 @@ class Engine;
 // folder. It registers every scene and start-up script with the engine.
 void registerGame(engine::Engine& engine);
 
-// The game as the executables see it.
+// The game as the executables see it; the headless runner adds the test
+// switches of the testing library.
 engine::GameHooks gameHooks();
