@@ -68,6 +68,21 @@ Point Body::linearVelocity() const {
 void Body::setLinearDamping(double damping) { body_->SetLinearDamping(float(damping)); }
 double Body::linearDamping() const { return body_->GetLinearDamping(); }
 void Body::setFixedRotation(bool fixed) { body_->SetFixedRotation(fixed); }
+
+void Body::addPolygon(const PolygonFixture& part) {
+  std::vector<b2Vec2> points;
+  for (const Point& p : part.points) points.push_back(toMetres(p.x, p.y));
+  b2PolygonShape polygon;
+  polygon.Set(points.data(), int(points.size()));
+  b2FixtureDef fixture;
+  fixture.shape = &polygon;
+  fixture.density = float(part.density);
+  fixture.friction = float(part.friction);
+  fixture.restitution = float(part.bounce);
+  fixture.filter.categoryBits = part.categoryBits;
+  fixture.filter.maskBits = part.maskBits;
+  body_->CreateFixture(&fixture);
+}
 void Body::setActive(bool active) { body_->SetEnabled(active); }
 bool Body::isActive() const { return body_->IsEnabled(); }
 

@@ -3,6 +3,7 @@
 #include "engine/display_object.h"
 #include "engine/touch_event.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +26,17 @@ struct BodyOptions {
   std::vector<std::vector<Point>> polygons;
 };
 
+// One convex part of a body with a material and a collision filter of its
+// own. Points are content pixels relative to the object's centre.
+struct PolygonFixture {
+  std::vector<Point> points;
+  double density = 1.0;
+  double friction = 0;
+  double bounce = 0;
+  std::uint16_t categoryBits = 1;
+  std::uint16_t maskBits = 0xFFFF;
+};
+
 class Physics;
 
 // The body of one display object.
@@ -44,6 +56,8 @@ class Body {
   void setLinearDamping(double damping);
   double linearDamping() const;
   void setFixedRotation(bool fixed);
+  // Adds a part to the body's shape; its mass grows with the part's.
+  void addPolygon(const PolygonFixture& part);
   void setActive(bool active);
   bool isActive() const;
 

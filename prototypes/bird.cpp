@@ -1,25 +1,12 @@
 #include "prototypes/bird.h"
 
-#include "engine/physics.h"
-
-#include <box2d/box2d.h>
-
 namespace prototypes {
 
-b2Fixture* OutlineFixture::attachTo(b2Body& body) const {
-  constexpr double ppm = engine::Physics::pixelsPerMetre;
-  std::vector<b2Vec2> points;
-  for (std::size_t i = 0; i + 1 < shape.size(); i += 2) points.emplace_back(float(shape[i] / ppm), float(shape[i + 1] / ppm));
-  b2PolygonShape polygon;
-  polygon.Set(points.data(), int(points.size()));
-  b2FixtureDef fixture;
-  fixture.shape = &polygon;
-  fixture.density = float(density);
-  fixture.friction = float(friction);
-  fixture.restitution = float(bounce);
-  fixture.filter.categoryBits = categoryBits;
-  fixture.filter.maskBits = maskBits;
-  return body.CreateFixture(&fixture);
+void OutlineFixture::attachTo(engine::Body& body) const {
+  engine::PolygonFixture part{.density = density, .friction = friction, .bounce = bounce,
+                              .categoryBits = categoryBits, .maskBits = maskBits};
+  for (std::size_t i = 0; i + 1 < shape.size(); i += 2) part.points.push_back({shape[i], shape[i + 1]});
+  body.addPolygon(part);
 }
 
 std::vector<OutlineFixture> PhysicsOutline::get(const std::string& name) const {

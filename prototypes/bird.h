@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/physics.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
-
-class b2Body;
-class b2Fixture;
 
 namespace prototypes {
 
@@ -17,8 +16,8 @@ struct OutlineFixture {
   std::uint16_t categoryBits = 1, maskBits = 0xFFFF;
   std::vector<double> shape;  // x1, y1, x2, y2, …
 
-  // Adds this part to a Box2D body of the game's physics world.
-  b2Fixture* attachTo(b2Body& body) const;
+  // Adds this part to a body of the game's physics world.
+  void attachTo(engine::Body& body) const;
 };
 
 // A physics outline: its shapes by name.

@@ -1,5 +1,6 @@
-#include "engine/physics.h"
+#include "engine/engine.h"
 #include "prototypes/bird.h"
+#include "support/game_harness.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
@@ -29,17 +30,18 @@ TEST(BirdOutline, HoldsTwoFixturesAndScalesAFreshCopyEachCall) {
   EXPECT_TRUE(plain.get("eagle").empty());
 }
 
-TEST(BirdOutline, FixturesAttachToABox2DBodyWithTheirMaterialAndDoubledShape) {
-  b2World world(b2Vec2(0, 9.8f));
-  b2BodyDef definition;
-  definition.type = b2_dynamicBody;
-  b2Body* body = world.CreateBody(&definition);
+TEST(BirdOutline, FixturesAttachToAnEngineBodyWithTheirMaterialAndDoubledShape) {
+  GameHarness h;
+  auto bird = h.engine().display().newCircle(160, 160, 10);
+  engine::Body& engineBody = h.engine().physics().addBody(bird, engine::BodyType::dynamicBody, {.radius = 10.0});
+  b2Body* body = engineBody.raw();
+  const float massBefore = body->GetMass();
   const auto fixtures = prototypes::physicsData(2).get("twitterbird");
-  for (const prototypes::OutlineFixture& fixture : fixtures) fixture.attachTo(*body);
+  for (const prototypes::OutlineFixture& fixture : fixtures) fixture.attachTo(engineBody);
 
-  // Box2D lists a body's fixtures newest first.
+  // Box2D lists a body's fixtures newest first; the oldest is the body's own circle.
   std::vector<const b2Fixture*> attached;
-  for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) attached.insert(attached.begin(), f);
+  for (const b2Fixture* f = body->GetFixtureList(); f->GetNext(); f = f->GetNext()) attached.insert(attached.begin(), f);
   ASSERT_EQ(attached.size(), 2u);
   const double expected[2][3] = {{0.2, 0, 0}, {1, 5, 0}};
   for (std::size_t i = 0; i < 2; ++i) {
@@ -61,7 +63,7 @@ TEST(BirdOutline, FixturesAttachToABox2DBodyWithTheirMaterialAndDoubledShape) {
       EXPECT_TRUE(found) << "vertex " << v / 2;
     }
   }
-  EXPECT_GT(body->GetMass(), 0);
+  EXPECT_GT(body->GetMass(), massBefore);
 }
 
 }  // namespace
