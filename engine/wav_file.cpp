@@ -30,12 +30,14 @@ std::optional<WavHeader> readWavHeader(std::string_view bytes) {
     const std::string_view id = bytes.substr(at, 4);
     const std::uint32_t size = littleEndian(bytes, at + 4, 4);
     if (id == "fmt " && size >= 16 && at + 8 + 16 <= bytes.size()) {
-      header = WavHeader{.rate = int(littleEndian(bytes, at + 12, 4)),
+      header = WavHeader{.encoding = int(littleEndian(bytes, at + 8, 2)),
+                         .rate = int(littleEndian(bytes, at + 12, 4)),
                          .channels = int(littleEndian(bytes, at + 10, 2)),
                          .bitsPerSample = int(littleEndian(bytes, at + 22, 2))};
     } else if (id == "data") {
       if (!header || header->rate <= 0 || header->channels <= 0 || header->bitsPerSample < 8) return std::nullopt;
       // A data chunk that runs past the end of the file holds what is there.
+      header->dataStart = at + 8;
       header->dataBytes = std::uint32_t(std::min<std::size_t>(size, bytes.size() - at - 8));
       return header;
     }
@@ -45,6 +47,15 @@ std::optional<WavHeader> readWavHeader(std::string_view bytes) {
 }
 
 std::optional<SoundSamples> decodeWav(const std::string& bytes) {
+  // The game's own sounds come in the mix's format: their samples are copied
+  // straight from the file, with no decoded copy in between.
+  const auto header = readWavHeader(bytes);
+  if (header && header->encoding == 1 && header->channels == 1 && header->bitsPerSample == 16 &&
+      header->rate == Mixer::sampleRate && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+    SoundSamples samples(header->dataBytes / sizeof(std::int16_t));
+    std::memcpy(samples.data(), bytes.data() + header->dataStart, samples.size() * sizeof(std::int16_t));
+    return samples;
+  }
   SDL_AudioSpec spec;
   Uint8* buffer = nullptr;
   Uint32 length = 0;

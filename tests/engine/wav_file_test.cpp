@@ -54,7 +54,14 @@ TEST(WavFile, TheLengthComesFromTheHeaderWhateverComesBeforeTheData) {
   }
 }
 
-TEST(WavFile, ASoundInAnotherFormatIsConvertedToTheMixersOwn) {
+TEST(WavFile, ASoundDecodesToTheMixersFormatAsItIsOrConverted) {
+  std::string own;
+  for (int i = 0; i < 300; ++i) own += littleEndian(std::uint32_t(std::uint16_t(std::int16_t(i * 97 - 15000))), 2);
+  const auto same = engine::decodeWav(wav(chunk("LIST", "x") + format(22050, 1, 16) + chunk("data", own)));
+  ASSERT_TRUE(same);
+  ASSERT_EQ(same->size(), 300u);
+  for (int i = 0; i < 300; ++i) ASSERT_EQ((*same)[std::size_t(i)], i * 97 - 15000) << i;
+
   // A tenth of a second of stereo at 44,100 Hz: half as many samples, one channel.
   std::string data;
   for (int i = 0; i < 2 * 4410; ++i) data += littleEndian(1000, 2);
