@@ -1,7 +1,9 @@
 #include "engine/audio.h"
 
+#include "engine/file_reading.h"
+#include "engine/wav_file.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdio>
 #include <limits>
@@ -10,37 +12,39 @@ namespace engine {
 
 namespace {
 
-double wavLengthMs(const std::filesystem::path& path) {
-  SDL_AudioSpec spec;
-  Uint8* buffer = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return -1;
-  SDL_FreeWAV(buffer);
-  const double bytesPerSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-  return bytesPerSecond > 0 ? length * 1000.0 / bytesPerSecond : 0;
-}
+constexpr std::uint32_t frameBytes = Mixer::samplesPerFrame * sizeof(std::int16_t);
+// The device is kept two frames ahead of the game, which rides out the
+// unevenness of the frames' pacing; more than eight frames queued means the
+// device has fallen behind, and the queue starts afresh.
+constexpr int framesAhead = 2;
+constexpr std::uint32_t mostQueued = 8 * frameBytes;
 
 }  // namespace
 
-Audio::Audio(Trace& trace, const Clock& clock, std::filesystem::path resourceDir, bool openDevice)
+Audio::Audio(Trace& trace, const Clock& clock, std::filesystem::path resourceDir, SoundOutput output)
     : trace_(trace), clock_(clock), resourceDir_(std::move(resourceDir)) {
-  if (!openDevice) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+  if (output != SoundOutput::none) mixer_.emplace(channelCount);
+  if (output == SoundOutput::device) openDevice();
+}
+
+void Audio::openDevice() {
+  // SDL converts the mix to whatever the device plays.
+  SDL_AudioSpec wanted{};
+  wanted.freq = sampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 512;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || (device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0)) == 0) {
     std::fprintf(stderr, "wendrill: no sound device (%s); playing silently\n", SDL_GetError());
     return;
   }
-  deviceOpen_ = true;
-  Mix_AllocateChannels(channelCount);
-  Mix_ReserveChannels(numberedChannels);
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 Audio::~Audio() {
-  if (!deviceOpen_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [file, sound] : sounds_)
-    if (sound->chunk) Mix_FreeChunk(sound->chunk);
-  Mix_CloseAudio();
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SoundHandle Audio::loadSound(const std::string& file) {
@@ -48,12 +52,16 @@ SoundHandle Audio::loadSound(const std::string& file) {
   auto sound = std::make_shared<Sound>();
   sound->file = file;
   const std::filesystem::path path = resourceDir_ / file;
-  sound->lengthMs = wavLengthMs(path);
-  if (sound->lengthMs < 0) {
+  const FileContents contents = readRegularFile(path, soundFileLimit);
+  const std::optional<WavHeader> header = contents ? readWavHeader(contents.bytes) : std::nullopt;
+  if (!header) {
     std::fprintf(stderr, "wendrill: missing sound %s\n", path.c_str());
-    sound->lengthMs = 0;
-  } else if (deviceOpen_) {
-    sound->chunk = Mix_LoadWAV(path.c_str());
+  } else {
+    sound->lengthMs = header->lengthMs();
+    if (mixer_) {
+      if (auto samples = decodeWav(contents.bytes)) sound->samples = std::make_shared<const SoundSamples>(std::move(*samples));
+      else std::fprintf(stderr, "wendrill: cannot decode sound %s (%s)\n", path.c_str(), SDL_GetError());
+    }
   }
   sounds_[file] = sound;
   return sound;
@@ -82,7 +90,7 @@ int Audio::play(const SoundHandle& sound, PlayOptions options) {
   const double now = clock_.timeMs();
   channels_[channel].busyUntil = options.loops == -1 ? std::numeric_limits<double>::infinity() : now + sound->lengthMs * (options.loops + 1);
   channels_[channel].file = sound->file;
-  if (deviceOpen_ && sound->chunk) Mix_PlayChannel(channel, sound->chunk, options.loops);
+  if (mixer_) mixer_->play(channel, sound->samples, options.loops);
   trace_.event("sound", {{"channel", channel}, {"file", sound->file}, {"loops", options.loops}});
   return channel;
 }
@@ -90,16 +98,31 @@ int Audio::play(const SoundHandle& sound, PlayOptions options) {
 void Audio::stop(int channel) {
   if (!isPlaying(channel)) return;
   channels_[channel].busyUntil = 0;
-  if (deviceOpen_) Mix_HaltChannel(channel);
+  if (mixer_) mixer_->stop(channel);
   trace_.event("stop", {{"channel", channel}});
 }
 
+std::span<const std::int16_t> Audio::mixFrame() {
+  if (!mixer_) return {};
+  const Mixer::Frame& frame = mixer_->mixFrame();
+  if (device_ != 0) {
+    const std::uint32_t queued = SDL_GetQueuedAudioSize(device_);
+    if (queued > mostQueued) SDL_ClearQueuedAudio(device_);
+    if (queued == 0 || queued > mostQueued) {
+      const Mixer::Frame silence{};
+      for (int i = 0; i < framesAhead; ++i) SDL_QueueAudio(device_, silence.data(), frameBytes);
+    }
+    SDL_QueueAudio(device_, frame.data(), frameBytes);
+  }
+  return frame;
+}
+
 void Audio::pauseAll() {
-  if (deviceOpen_) Mix_Pause(-1);
+  if (device_ != 0) SDL_PauseAudioDevice(device_, 1);
 }
 
 void Audio::resumeAll() {
-  if (deviceOpen_) Mix_Resume(-1);
+  if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
 }
 
 }  // namespace engine

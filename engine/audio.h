@@ -1,22 +1,23 @@
 #pragma once
 
 #include "engine/clock.h"
+#include "engine/mixer.h"
 #include "engine/trace.h"
 
 #include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
-
-struct Mix_Chunk;
 
 namespace engine {
 
 struct Sound {
   std::string file;
   double lengthMs = 0;
-  Mix_Chunk* chunk = nullptr;  // null when there is no sound device
+  std::shared_ptr<const SoundSamples> samples;  // null when nothing is mixed
 };
 using SoundHandle = std::shared_ptr<Sound>;
 
@@ -26,18 +27,23 @@ struct PlayOptions {
   static constexpr int anyFreeChannel = -1;
 };
 
-// Sound channels over SDL2_mixer at 22,050 Hz. Which channel is busy is kept
-// on the frame clock from each sound's length, so that headless and desktop
-// runs choose the same channels. "Any free channel" never takes the channels
-// the game uses by number.
+// Where the game's sound goes: nowhere (only the sounds' lengths are read),
+// into the mix that `mixFrame` hands out, or into the mix and on to the
+// sound device.
+enum class SoundOutput { none, mix, device };
+
+// Sound channels at 22,050 Hz. Which channel is busy is kept on the frame
+// clock from each sound's length, so that runs with and without sound choose
+// the same channels. "Any free channel" never takes the channels the game
+// uses by number.
 class Audio {
  public:
   static constexpr int channelCount = 32;
   static constexpr int numberedChannels = 19;  // 0 to 18
-  static constexpr int sampleRate = 22050;
+  static constexpr int sampleRate = Mixer::sampleRate;
 
-  // With `openDevice` false, or when no device opens, the game runs silently.
-  Audio(Trace& trace, const Clock& clock, std::filesystem::path resourceDir, bool openDevice);
+  // When the sound device does not open, the game runs silently.
+  Audio(Trace& trace, const Clock& clock, std::filesystem::path resourceDir, SoundOutput output);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -49,7 +55,11 @@ class Audio {
   void stop(int channel);
   bool isPlaying(int channel) const;
   std::string playingFile(int channel) const;
-  bool hasDevice() const { return deviceOpen_; }
+  bool hasDevice() const { return device_ != 0; }
+
+  // Mixes the frame that has just run, queues it to the sound device when
+  // there is one and returns it; empty when nothing is mixed.
+  std::span<const std::int16_t> mixFrame();
 
   void pauseAll();
   void resumeAll();
@@ -59,11 +69,13 @@ class Audio {
     double busyUntil = 0;  // ms on the frame clock; infinity while looping
     std::string file;
   };
+  void openDevice();
 
   Trace& trace_;
   const Clock& clock_;
   std::filesystem::path resourceDir_;
-  bool deviceOpen_ = false;
+  std::optional<Mixer> mixer_;
+  std::uint32_t device_ = 0;  // SDL's audio device, 0 when none is open
   std::map<std::string, SoundHandle> sounds_;
   std::array<Channel, channelCount> channels_{};
 };

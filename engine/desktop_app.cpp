@@ -156,7 +156,7 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
   int exitStatus = 0;
   {
     options.seed = SDL_GetPerformanceCounter();
-    options.openAudioDevice = true;
+    options.soundOutput = SoundOutput::device;
     options.openLinks = true;
     Engine engine(options);
     Renderer renderer(sdlRenderer);
@@ -204,6 +204,7 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
       SDL_GetRendererOutputSize(sdlRenderer, &outW, &outH);
       SDL_RenderSetScale(sdlRenderer, float(outW / Display::contentWidth), float(outH / Display::contentHeight));
       engine.runFrame();
+      engine.audio().mixFrame();
       SDL_RenderPresent(sdlRenderer);
 
       // Frames are paced to the wall clock, whatever the monitor's refresh rate.

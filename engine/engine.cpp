@@ -29,7 +29,7 @@ Engine::Engine(EngineOptions options)
       display_(images_, fonts_, clock_),
       timers_(clock_),
       tweens_(clock_),
-      audio_(trace_, clock_, options_.resourceDir, options_.openAudioDevice),
+      audio_(trace_, clock_, options_.resourceDir, options_.soundOutput),
       alerts_(trace_),
       device_(trace_, deviceOptions(options_)),
       popups_(trace_, device_, options_.resourceDir),

@@ -30,7 +30,7 @@ struct EngineOptions {
   std::filesystem::path documentsDir;
   std::string environment = "device";
   std::uint64_t seed = 1;
-  bool openAudioDevice = false;
+  SoundOutput soundOutput = SoundOutput::none;
   bool openLinks = false;
 };
 

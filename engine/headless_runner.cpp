@@ -5,6 +5,7 @@
 #include "engine/offscreen_target.h"
 #include "engine/renderer.h"
 #include "engine/script.h"
+#include "engine/wav_writer.h"
 
 #include <SDL.h>
 
@@ -22,7 +23,7 @@ struct HeadlessOptions {
   AppOptions app;
   std::optional<std::string> scene;
   std::uint64_t seed = 1;
-  std::optional<std::filesystem::path> script, trace;
+  std::optional<std::filesystem::path> script, trace, audioOut;
   std::optional<long> frames;
   std::multimap<long, std::string> screenshots;
   std::vector<std::string> switches;
@@ -39,6 +40,8 @@ CommandLine headlessCommandLine(HeadlessOptions& options, const GameHooks& hooks
                  [&](const std::string& v) { options.script = nonEmpty(v, "--script"); });
   line.addOption("--trace", "FILE", "write the trace, JSON Lines, to FILE",
                  [&](const std::string& v) { options.trace = nonEmpty(v, "--trace"); });
+  line.addOption("--audio-out", "FILE", "write the run's sound, a 22,050 Hz 16-bit WAV, to FILE",
+                 [&](const std::string& v) { options.audioOut = nonEmpty(v, "--audio-out"); });
   line.addOption("--frames", "N", "stop after frame N", [&](const std::string& v) { options.frames = wholeNumber(v, "--frames"); });
   line.addOption("--screenshot", "FRAME:FILE", "save the picture of frame FRAME to FILE (repeatable)", [&](const std::string& v) {
     const auto colon = v.find(':');
@@ -52,6 +55,10 @@ CommandLine headlessCommandLine(HeadlessOptions& options, const GameHooks& hooks
 
 void checkTrace(const Trace& trace, const std::filesystem::path& file) {
   if (trace.failed()) throw std::runtime_error("cannot write trace " + file.string() + ": " + trace.failure());
+}
+
+void checkSound(const WavWriter& sound, const std::filesystem::path& file) {
+  if (!sound.good()) throw std::runtime_error("cannot write sound " + file.string());
 }
 
 }  // namespace
@@ -74,9 +81,15 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
     if (command.kind == ScriptCommand::Kind::screenshot) options.screenshots.emplace(command.frame, command.file);
 
   engineOptions.seed = options.seed;
+  if (options.audioOut) engineOptions.soundOutput = SoundOutput::mix;
   Engine engine(engineOptions);
   if (options.trace && !engine.trace().open(*options.trace)) {
     std::cerr << program << ": cannot write trace " << *options.trace << ": " << engine.trace().failure() << '\n';
+    return 2;
+  }
+  std::optional<WavWriter> sound;
+  if (options.audioOut && !sound.emplace(*options.audioOut, Audio::sampleRate).good()) {
+    std::cerr << program << ": cannot write sound " << *options.audioOut << '\n';
     return 2;
   }
   OffscreenTarget target;
@@ -113,17 +126,23 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
       const auto shots = options.screenshots.equal_range(frame);
       engine.setRenderer(shots.first != shots.second ? &renderer : nullptr);
       engine.runFrame();
+      if (sound) sound->append(engine.audio().mixFrame());
       for (auto it = shots.first; it != shots.second; ++it)
         if (!target.savePng(it->second)) throw std::runtime_error("cannot write screenshot " + it->second + ": " + SDL_GetError());
       if (quitHere) engine.device().quit();
       if (options.trace) checkTrace(engine.trace(), *options.trace);
+      if (sound) checkSound(*sound, *options.audioOut);
       if (engine.device().quitRequested() || (options.frames && frame >= *options.frames)) break;
     }
     // The run ends with its last frame; shutting the scene down is not part of it.
     engine.trace().finish();
     if (options.trace) checkTrace(engine.trace(), *options.trace);
+    if (sound) {
+      sound->finish();
+      checkSound(*sound, *options.audioOut);
+    }
   } catch (const std::exception& error) {
-    // A trace or screenshot that cannot be written, or a configuration value
+    // A trace, sound or screenshot that cannot be written, or a configuration value
     // missing at start-up, ends the run, named.
     std::cerr << program << ": " << error.what() << '\n';
     return 1;

@@ -1,7 +1,7 @@
 // The sounds as a player hears them: integrated loudness (EBU R128) of every
 // generated sound, the effects within 3 LU of one target, the music a few LU
-// below them, the loss jingle no louder than the win jingle; and no click
-// inside the coin ding.
+// below them, the loss jingle no louder than the win jingle; the boom and the
+// boos heard above the bass; and no click inside the coin ding.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 #include "tools/common/loudness.h"
 #include "tools/common/manifest.h"
+#include "tools/common/spectrum.h"
 
 namespace {
 
@@ -71,6 +72,30 @@ TEST(Loudness, EffectsShareOneTargetAndTheMusicPlaysAFewLuBelow) {
   ASSERT_TRUE(lufs.count("tada.wav") && lufs.count("youlose.wav"));
   EXPECT_LE(lufs["youlose.wav"], lufs["tada.wav"]) << "the loss jingle is louder than the win jingle";
   std::printf("Integrated loudness (target %.1f LUFS for the effects):%s\n", target, table.c_str());
+}
+
+// Heard on small speakers too: the boom has its body in the low mids, not
+// only below them, and the boos are voices with formants, not a hum.
+TEST(Loudness, TheBoomAndTheBoosKeepEnoughOfTheirEnergyAboveTheBass) {
+  struct Case {
+    const char* file;
+    double hz;
+    double leastShare;
+  };
+  for (const Case& c : {Case{"cannonBoom.wav", 200, 0.25}, Case{"boo001.wav", 500, 0.2}, Case{"boo02.wav", 500, 0.2}}) {
+    const Sound sound = loadSound(c.file);
+    ASSERT_FALSE(sound.samples.empty()) << c.file;
+    EXPECT_GE(wendrill_tools::energyShareAbove(sound.samples, sound.rate, c.hz), c.leastShare)
+        << c.file << " above " << c.hz << " Hz";
+  }
+  // The measure itself: a 100 Hz hum has nothing above 200 Hz, a 1 kHz tone all.
+  std::vector<double> hum, tone;
+  for (int i = 0; i < 22050; ++i) {
+    hum.push_back(std::sin(2 * M_PI * 100 * i / 22050));
+    tone.push_back(std::sin(2 * M_PI * 1000 * i / 22050));
+  }
+  EXPECT_LT(wendrill_tools::energyShareAbove(hum, 22050, 200), 0.01);
+  EXPECT_GT(wendrill_tools::energyShareAbove(tone, 22050, 200), 0.99);
 }
 
 // A click is one step between samples far larger than every step around it.

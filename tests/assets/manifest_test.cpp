@@ -373,9 +373,11 @@ TEST(AssetManifest, EverySoundOpensWithItsContract) {
         typical = std::max({typical, std::abs(int(s[i]) - int(s[i - 1])),
                             std::abs(int(s[n - i]) - int(s[n - i - 1]))});
       EXPECT_LE(seam, std::max(typical * 2, 200)) << "loop clicks at the seam";
-    } else {
-      EXPECT_LT(std::abs(int(s[n - 1])), 2000) << "ends with a click";
     }
+    // Starting or stopping it makes no click: it starts and ends at zero, a
+    // loop at its seam too.
+    EXPECT_LE(std::abs(int(s[0])), 64) << "starts with a click";
+    EXPECT_LE(std::abs(int(s[n - 1])), 64) << "ends with a click";
     SDL_FreeWAV(buf);
   }
   // The music loop: at least 60 seconds and a loop.

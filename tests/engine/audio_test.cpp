@@ -1,5 +1,12 @@
 #include "engine_fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 class AudioTest : public EngineTest {};
@@ -38,6 +45,45 @@ TEST_F(AudioTest, OneShotSoundsFreeTheirChannelWhenDoneAndLoopsPlayUntilStopped)
   EXPECT_EQ(events[1]["loops"], -1);
   EXPECT_EQ(events.back()["ev"], "stop");
   EXPECT_EQ(events.back()["channel"], 5);
+}
+
+}  // namespace
+
+namespace {
+
+// An engine that mixes its sound as the desktop game and `--audio-out` do.
+class MixedAudioTest : public EngineTest {
+ protected:
+  MixedAudioTest() : EngineTest(engine::SoundOutput::mix) {}
+  std::vector<int> mixFrames(int count) {
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i) {
+      engine().runFrame();
+      const auto frame = engine().audio().mixFrame();
+      out.insert(out.end(), frame.begin(), frame.end());
+    }
+    return out;
+  }
+};
+
+TEST_F(MixedAudioTest, EveryFlapLoopStoppedOnReleaseFadesOutInsteadOfEndingInAStep) {
+  // Short taps of one to seven frames stop the loop all over its length.
+  auto& audio = engine().audio();
+  const auto flap = audio.loadSound("flappingwings1high4_wav.wav");
+  ASSERT_TRUE(flap->samples);
+  for (int tap = 0; tap < 40; ++tap) {
+    SCOPED_TRACE("tap " + std::to_string(tap));
+    audio.play(flap, {.channel = 1, .loops = -1});
+    mixFrames(1 + tap * 5 % 7);
+    audio.stop(1);
+    const std::vector<int> released = mixFrames(2);
+    // The last sound before the silence (none when the loop was stopped
+    // between two wing beats), and the silence after the fade.
+    const auto lastSound = std::find_if(released.rbegin(), released.rend(), [](int s) { return s != 0; });
+    if (lastSound == released.rend()) continue;
+    EXPECT_LT(std::abs(*lastSound), 328) << "ends in a step above -40 dBFS";
+    EXPECT_LE(released.rend() - lastSound, engine::Mixer::fadeSamples + engine::Limiter::lookahead);
+  }
 }
 
 }  // namespace

@@ -9,10 +9,11 @@
 // An engine with no game: resources from the build, no documents.
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() {
+  explicit EngineTest(engine::SoundOutput sound = engine::SoundOutput::none) {
     engine::EngineOptions options;
     options.resourceDir = WENDRILL_TEST_RESOURCE_DIR;
     options.documentsDir = std::filesystem::temp_directory_path();
+    options.soundOutput = sound;
     engine_ = std::make_unique<engine::Engine>(options);
     engine_->trace().keepInMemory(true);
   }

@@ -28,7 +28,7 @@ TEST(Executables, HelpListsEveryOptionOnALineOfItsOwnAndExitsZero) {
   const HelpCase cases[] = {
       {headless,
        {"--startup NAME", "--scene NAME", "--documents DIR", "--resources DIR", "--simulator", "--seed N", "--script FILE",
-        "--trace FILE", "--frames N", "--screenshot FRAME:FILE", "--autopilot", "--help"}},
+        "--trace FILE", "--audio-out FILE", "--frames N", "--screenshot FRAME:FILE", "--autopilot", "--help"}},
       {desktop, {"--startup NAME", "--documents DIR", "--resources DIR", "--simulator", "--help"}},
   };
   for (const HelpCase& c : cases) {
@@ -69,6 +69,7 @@ TEST_F(RefusedOptions, AreToldWithTheValueAndANonZeroExitAndNothingIsWritten) {
       {headless, "--seed 1e3", "1e3"},
       {headless, "--screenshot 3" + docs, "FRAME:FILE"},
       {headless, "--trace", "--trace"},
+      {headless, "--audio-out " + quoted(folder_.string()) + docs, folder_.string()},
       {headless, "--fly", "--fly"},
       {desktop, "--documents ''", "--documents"},
       {desktop, "--documents " + quoted(file), file},
@@ -85,11 +86,12 @@ TEST_F(RefusedOptions, AreToldWithTheValueAndANonZeroExitAndNothingIsWritten) {
   }
 }
 
-TEST_F(RefusedOptions, AFailedTraceOrScreenshotWriteEndsTheRunWithAMessage) {
+TEST_F(RefusedOptions, AFailedTraceSoundOrScreenshotWriteEndsTheRunWithAMessage) {
   std::ofstream(folder_ / "shot.script") << "3 screenshot /dev/full\n";
   const std::string docs = " --documents " + quoted((folder_ / "docs").string());
   const std::string cases[] = {
       "--trace /dev/full --frames 5",
+      "--audio-out /dev/full --frames 5",
       "--screenshot 3:/dev/full --frames 5",
       "--script " + quoted((folder_ / "shot.script").string()) + " --frames 5",
   };

@@ -33,6 +33,38 @@ Buf crowdVoices(double dur, uint64_t seed, double baseHz, double pitchSlope, int
   return b;
 }
 
+// A crowd booing: every voice says "boo", its lips opening from the "b"
+// into an "oo" (formants near 300, 850 and 2,300 Hz that rise a little from
+// the lips' closure), over a voiced buzz whose pitch sinks as the boo goes on.
+// A third of the voices are higher ones, an octave up with formants 15 %
+// higher; a little breath is blown through the same formants.
+Buf booVoices(double dur, uint64_t seed, int voices, double pitchSlope,
+              const std::function<double(double)>& shape) {
+  Buf b = make(dur);
+  Rng r(seed);
+  for (int v = 0; v < voices; ++v) {
+    const bool high = v % 3 == 2;
+    const double hz = (high ? 230 : 120) * r.range(0.85, 1.25);
+    const double formants = high ? 1.15 : 1.0;
+    const double start = r.range(0, 0.12);
+    const double vibRate = r.range(4, 7), vibDepth = r.range(0.01, 0.025);
+    double ph = r.uniform();
+    BandPass f1, f2, f3;
+    for (size_t i = 0; i < b.size(); ++i) {
+      const double t = t_of(i) - start;
+      if (t < 0) continue;
+      const double f = hz * (1 + pitchSlope * t) * (1 + vibDepth * std::sin(2 * kPi * vibRate * t));
+      ph += f / gRate;
+      const double buzz = 2 * (ph - std::floor(ph + 0.5)) + 0.15 * r.noise();
+      const double lips = 0.75 + 0.25 * std::min(1.0, t / 0.05);  // "b" opening into "oo"
+      const double y = f1.step(buzz, 300 * formants * lips, 4) + 0.9 * f2.step(buzz, 850 * formants * lips, 6) +
+                       0.5 * f3.step(buzz, 2300 * formants, 8);
+      b[i] += y * std::min(1.0, t / 0.02) * shape(t_of(i) / dur);
+    }
+  }
+  return b;
+}
+
 Buf applause(double dur, uint64_t seed, double density) {
   Buf b = make(dur);
   Rng r(seed);
@@ -117,11 +149,7 @@ Buf whoosh() {
 }
 
 Buf boo1() {
-  Buf b = crowdVoices(1.3, 41, 130, -0.18, 14, 350, 700,
-                      [](double p) { return std::min(1.0, p * 8) * std::pow(1 - p, 0.8); });
-  Rng r(42);
-  LowPass lp;
-  for (size_t i = 0; i < b.size(); ++i) b[i] += 0.15 * lp.step(r.noise(), 600) * (1 - t_of(i) / 1.3);
+  Buf b = booVoices(1.3, 41, 14, -0.18, [](double p) { return std::min(1.0, p * 8) * std::pow(1 - p, 0.8); });
   fadeEdges(b, 0.01, 0.08);
   normalize(b, 0.8);
   return b;
@@ -132,10 +160,8 @@ Buf boo2() {
   Buf b = make(1.15);
   auto shape1 = [](double p) { return p < 0.5 ? std::sin(kPi * p / 0.5) : 0.0; };
   auto shape2 = [](double p) { return std::min(1.0, p * 6) * std::pow(1 - p, 1.2); };
-  Buf a = crowdVoices(0.4, 51, 175, -0.25, 10, 380, 800, shape1);
-  Buf c = crowdVoices(0.75, 52, 165, -0.3, 12, 330, 650, shape2);
-  addAt(b, a, 0.0);
-  addAt(b, c, 0.38);
+  addAt(b, booVoices(0.4, 51, 10, -0.25, shape1), 0.0);
+  addAt(b, booVoices(0.75, 52, 12, -0.3, shape2), 0.38);
   fadeEdges(b, 0.01, 0.06);
   normalize(b, 0.8);
   return b;
@@ -203,19 +229,25 @@ Buf poof() {
 }
 
 Buf boom() {
+  // A cannon shot that carries on small speakers: a sharp crack, a thump with
+  // its body in the low mids (a drop from about 230 to 80 Hz, with two
+  // overtones) and a rumble of noise around 200 Hz that dies away.
   Buf b = make(1.0);
   Rng r(91);
-  LowPass lp, lp2;
+  LowPass crackLow;
+  BandPass rumble;
   double ph = 0;
   for (size_t i = 0; i < b.size(); ++i) {
     double t = t_of(i);
-    double f = 38 + 100 * std::exp(-t * 9);
+    double n = r.noise();
+    double crack = (n - crackLow.step(n, 1200)) * env(t, 0.0005, 0.03);
+    double f = 80 + 150 * std::exp(-t * 18);
     ph += 2 * kPi * f / gRate;
-    double body = std::sin(ph) * env(t, 0.003, 0.28);
-    double crack = lp.step(r.noise(), 4000 * std::exp(-t * 12) + 150) * env(t, 0.001, 0.18);
-    b[i] = lp2.step(body * 1.2 + crack * 1.6, 3500);
+    double thump = (std::sin(ph) + 0.5 * std::sin(2 * ph) + 0.25 * std::sin(3 * ph)) * env(t, 0.002, 0.12);
+    double roar = rumble.step(r.noise(), 180 + 400 * std::exp(-t * 5), 0.9) * env(t, 0.008, 0.25);
+    b[i] = 1.2 * crack + thump + 1.6 * roar;
   }
-  fadeEdges(b, 0.0, 0.1);
+  fadeEdges(b, 0.0005, 0.15);
   normalize(b, 0.9);
   return b;
 }

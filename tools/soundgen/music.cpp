@@ -6,9 +6,11 @@
 //   A' the tune again, doubled an octave down, with brass pads and the chorus
 //      drums, ending on a conga fill that runs into bar 1.
 // Notes that ring past the end wrap round to the start, and so does the echo
-// on the tunes, so the loop is seamless.
+// on the tunes, so the loop is seamless; it starts at a zero crossing of its
+// wave, so that starting it makes no click.
 #include "music.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -206,8 +208,31 @@ class Arrangement {
   const Buf kick_ = kick(), clap_ = clap(7);
 };
 
+// Turns the loop round to start where its wave crosses zero: the crossing
+// with the smallest samples on either side within 20 ms of the downbeat. It
+// then starts and ends at zero and still joins seamlessly.
+void startAtZeroCrossing(Buf& b) {
+  const long n = long(b.size()), reach = std::lround(0.02 * gRate);
+  long best = 0;
+  double bestSize = INFINITY;
+  for (long k = -reach; k <= reach; ++k) {
+    const long at = (k + n) % n, before = (at + n - 1) % n;
+    if (b[size_t(before)] * b[size_t(at)] > 0) continue;
+    const double size = std::max(std::fabs(b[size_t(before)]), std::fabs(b[size_t(at)]));
+    if (size < bestSize) {
+      bestSize = size;
+      best = at;
+    }
+  }
+  std::rotate(b.begin(), b.begin() + best, b.end());
+}
+
 }  // namespace
 
-Buf music() { return Arrangement().play(); }
+Buf music() {
+  Buf b = Arrangement().play();
+  startAtZeroCrossing(b);
+  return b;
+}
 
 }  // namespace soundgen

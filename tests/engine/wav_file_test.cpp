@@ -1,0 +1,75 @@
+#include "engine/wav_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::string littleEndian(std::uint32_t value, int size) {
+  std::string bytes;
+  for (int i = 0; i < size; ++i) bytes += char((value >> (8 * i)) & 0xff);
+  return bytes;
+}
+
+std::string chunk(const std::string& id, const std::string& body) {
+  return id + littleEndian(std::uint32_t(body.size()), 4) + body + (body.size() % 2 ? std::string(1, '\0') : "");
+}
+
+std::string format(int rate, int channels, int bits) {
+  return chunk("fmt ", littleEndian(1, 2) + littleEndian(std::uint32_t(channels), 2) + littleEndian(std::uint32_t(rate), 4) +
+                           littleEndian(std::uint32_t(rate * channels * bits / 8), 4) +
+                           littleEndian(std::uint32_t(channels * bits / 8), 2) + littleEndian(std::uint32_t(bits), 2));
+}
+
+std::string wav(const std::string& chunks) { return "RIFF" + littleEndian(std::uint32_t(4 + chunks.size()), 4) + "WAVE" + chunks; }
+
+TEST(WavFile, TheLengthComesFromTheHeaderWhateverComesBeforeTheData) {
+  const std::string second(22050 * 2, '\0');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::optional<double> lengthMs;
+  };
+  const Case cases[] = {
+      {"mono 16-bit", wav(format(22050, 1, 16) + chunk("data", second)), 1000},
+      {"stereo 8-bit at 44,100 Hz", wav(format(44100, 2, 8) + chunk("data", second)), 500},
+      {"an odd-sized chunk before the data", wav(chunk("LIST", "abc") + format(22050, 1, 16) + chunk("data", second)), 1000},
+      {"data cut short by the end of the file", wav(format(22050, 1, 16) + chunk("data", second)).substr(0, 44 + 2205 * 2),
+       100},
+      {"no format before the data", wav(chunk("data", second) + format(22050, 1, 16)), std::nullopt},
+      {"a format that makes no sound", wav(format(0, 1, 16) + chunk("data", second)), std::nullopt},
+      {"no data", wav(format(22050, 1, 16)), std::nullopt},
+      {"not a WAV", "RIFX" + littleEndian(4, 4) + "WAVE", std::nullopt},
+      {"nothing", "", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto header = engine::readWavHeader(c.bytes);
+    ASSERT_EQ(header.has_value(), c.lengthMs.has_value()) << c.what;
+    if (header) {
+      EXPECT_DOUBLE_EQ(header->lengthMs(), *c.lengthMs) << c.what;
+    }
+  }
+}
+
+TEST(WavFile, ASoundDecodesToTheMixersFormatAsItIsOrConverted) {
+  std::string own;
+  for (int i = 0; i < 300; ++i) own += littleEndian(std::uint32_t(std::uint16_t(std::int16_t(i * 97 - 15000))), 2);
+  const auto same = engine::decodeWav(wav(chunk("LIST", "x") + format(22050, 1, 16) + chunk("data", own)));
+  ASSERT_TRUE(same);
+  ASSERT_EQ(same->size(), 300u);
+  for (int i = 0; i < 300; ++i) ASSERT_EQ((*same)[std::size_t(i)], i * 97 - 15000) << i;
+
+  // A tenth of a second of stereo at 44,100 Hz: half as many samples, one channel.
+  std::string data;
+  for (int i = 0; i < 2 * 4410; ++i) data += littleEndian(1000, 2);
+  const auto samples = engine::decodeWav(wav(format(44100, 2, 16) + chunk("data", data)));
+  ASSERT_TRUE(samples);
+  EXPECT_NEAR(double(samples->size()), 2205, 2);
+  EXPECT_NEAR((*samples)[samples->size() / 2], 1000, 20);
+  EXPECT_FALSE(engine::decodeWav("not a sound"));
+}
+
+}  // namespace
