@@ -117,9 +117,13 @@ TEST_F(RefusedOptions, TheDesktopAppNeedsADisplayUnlessADriverIsChosen) {
 
 TEST_F(RefusedOptions, TheDesktopAppRunsEveryStartUpScriptAndRefusesOthersByName) {
   // All at once, each until it is stopped, on a driver that needs no screen.
+  // No EGL: the window draws in software. SDL unloads the GL driver on
+  // quitting, so the caches it keeps could not be named to the leak checker
+  // when the refused one ends.
   std::string script;
   for (const std::string name : {"main", "mainLOOP", "main_iphone", "main2", "main3", "mian"})
-    script += "(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 3 " + desktop +
+    script += "(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_VIDEO_EGL_DRIVER=/nonexistent "
+              "SDL_AUDIODRIVER=dummy timeout 3 " + desktop +
               " --startup " + name + " --documents " + quoted((folder_ / name).string()) + " >/dev/null 2>" +
               quoted((folder_ / (name + ".err")).string()) + "; echo " + name + " $?) & ";
   const CommandResult run = runCommand(script + "wait");
