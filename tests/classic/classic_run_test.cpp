@@ -18,6 +18,10 @@ TEST_F(ClassicTest, GatesPayAfterTheirContactAndFivePaymentsRaiseTheRatingAtTheN
 
   ASSERT_TRUE(steerUntil([&] { return nextGateMiddle(); }, [&] { return !h.events("rating").empty(); }, 900));
   EXPECT_EQ(h.events("rating")[0]["value"], 2);
+  // Not at the fifth payout: at the bird's next contact after it.
+  const std::vector<long> payouts = soundFrames("whoosh1.wav");
+  ASSERT_GE(payouts.size(), 5u);
+  EXPECT_GT(long(h.events("rating")[0]["f"]), payouts[4]);
   EXPECT_EQ(soundFrames("levelup4x_wav.wav"), std::vector<long>{long(h.events("rating")[0]["f"])});
   EXPECT_EQ(s.run.ringStreak, 0);
   EXPECT_TRUE(s.starImages[2]->isVisible);
@@ -114,6 +118,27 @@ TEST_F(ClassicTest, TheEighthMissedRingEndsTheRun) {
   EXPECT_EQ(results["runScore"], results["bonusPoints"]);  // no stars, no time score
   EXPECT_TRUE(h.findText("The crowd gave you too many boo's! Try Again..."));  // at once
   EXPECT_TRUE(h.findText("Best Score: 1"));
+}
+
+// The time counter fires every 2 seconds from the start touch until the
+// results come up, also after the run has ended. Passing one ring and then
+// missing eight ends the run 23 frames before a firing and 27 before the
+// results.
+TEST_F(ClassicTest, TheTimeCounterCountsOnFromTheEndOfTheRunUntilTheResults) {
+  constexpr long framesPerFiring = 60;
+  enterClassic();
+  startPlay();
+  const long started = h.engine().frame();
+  classic::ClassicState& s = state();
+  ASSERT_TRUE(steerUntil([&] { return nextGateMiddle(); }, [&] { return s.run.ringCount == 1; }, 400));
+  ASSERT_TRUE(hoverUntil(440, [&] { return !h.events("gameOver").empty(); }, 1200));
+  ASSERT_TRUE(h.runUntilEvent("results", 60));
+  const long ended = h.events("gameOver")[0]["f"];
+  const auto results = h.events("results")[0];
+  const long firings = (long(results["f"]) - started) / framesPerFiring;
+  ASSERT_GT(firings, (ended - started) / framesPerFiring) << "a firing falls between the end and the results";
+  EXPECT_EQ(results["timeCount"], firings);
+  EXPECT_TRUE(h.findText(std::to_string(firings)));
 }
 
 TEST(ClassicScore, IsTheBonusPlusTheTimeCountTimesTheRatingSquared) {
