@@ -83,6 +83,7 @@ struct BestCase {
   bool newBest;
   std::string label;
 };
+void PrintTo(const BestCase& c, std::ostream* os) { *os << c.name; }
 
 class ClassicBests : public ClassicResultsTest, public testing::WithParamInterface<BestCase> {};
 

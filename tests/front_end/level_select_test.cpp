@@ -15,6 +15,9 @@ struct GridCase {
   std::string unlocked;
   int open;
 };
+void PrintTo(const GridCase& c, std::ostream* os) {
+  *os << "unlocked " << testing::PrintToString(c.unlocked) << ", " << c.open << " open";
+}
 
 class LevelGrid : public testing::TestWithParam<GridCase> {};
 

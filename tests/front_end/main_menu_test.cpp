@@ -35,6 +35,7 @@ struct RatingAnswer {
   std::string saved;
   bool opensStorePage;
 };
+void PrintTo(const RatingAnswer& c, std::ostream* os) { *os << "button " << c.button; }
 
 class RatingPromptAnswer : public testing::TestWithParam<RatingAnswer> {};
 
@@ -149,6 +150,7 @@ struct MenuState {
   std::string name;
   std::function<void(GameHarness&)> open;
 };
+void PrintTo(const MenuState& c, std::ostream* os) { *os << c.name; }
 
 class FreeGames : public testing::TestWithParam<MenuState> {};
 

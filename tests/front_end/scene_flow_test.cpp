@@ -40,6 +40,7 @@ struct LoaderCase {
   long frames;
   std::string target;
 };
+void PrintTo(const LoaderCase& c, std::ostream* os) { *os << c.loader << " to " << c.target; }
 
 class Loader : public testing::TestWithParam<LoaderCase> {};
 
@@ -76,6 +77,7 @@ struct BackKeyCase {
   std::string name;
   std::function<void(GameHarness&)> reach;
 };
+void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class BackKey : public testing::TestWithParam<BackKeyCase> {};
 

@@ -132,6 +132,7 @@ struct CrashCase {
   double hoverY;  // 0: left to fall to the ground
   int poofChannel;
 };
+void PrintTo(const CrashCase& c, std::ostream* os) { *os << c.name; }
 
 class CannonCrash : public CannonLevelTest, public ::testing::WithParamInterface<CrashCase> {};
 

@@ -2,6 +2,11 @@
 
 #include "level_scene/course_stream.h"
 
+namespace game_core {
+// Test names and failures show the mode by its label.
+void PrintTo(GameMode mode, std::ostream* os) { *os << modeLabel(mode); }
+}  // namespace game_core
+
 namespace {
 
 using courses::Course;

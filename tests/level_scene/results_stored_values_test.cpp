@@ -20,6 +20,7 @@ struct LabelCase {
   std::string stored;
   std::string shown;
 };
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << '"' << c.shown << '"'; }
 
 class BestScoreLabel : public StoredResultsTest, public testing::WithParamInterface<LabelCase> {};
 
