@@ -3,7 +3,7 @@
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libbox2d-dev libcairo2-dev libfontconfig-dev libsqlite3-dev nlohmann-json3-dev
   liblitehtml-dev liburiparser-dev libebur128-dev
   libgtest-dev libgmock-dev libbenchmark-dev
