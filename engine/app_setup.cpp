@@ -31,6 +31,7 @@ void AppOptions::addTo(CommandLine& commandLine) {
   commandLine.addOption("--resources", "DIR", "folder of the images, sounds and wendrill.conf",
                         [this](const std::string& v) { resources = resourcesDirectory(v); });
   commandLine.addSwitch("--simulator", "run as in the engine's simulator (no ad banner)", [this] { simulator = true; });
+  commandLine.addVersion(WENDRILL_VERSION);
 }
 
 EngineOptions AppOptions::engineOptions() const {

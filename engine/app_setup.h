@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/resource_folder.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -30,10 +32,11 @@ struct GameHooks {
 struct AppOptions {
   std::string startup = "main";
   std::optional<std::filesystem::path> documents;
-  std::filesystem::path resources = WENDRILL_DEFAULT_RESOURCE_DIR;
+  std::filesystem::path resources = defaultResourcesDirectory();
   bool simulator = false;
 
-  // Adds --startup, --documents, --resources and --simulator, which set these.
+  // Adds --startup, --documents, --resources and --simulator, which set these,
+  // and --version.
   void addTo(CommandLine& commandLine);
   // The engine's folders and environment that these name; the documents
   // folder as documentsDirectory gives it, which may throw UsageError.

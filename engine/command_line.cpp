@@ -9,6 +9,13 @@ namespace engine {
 
 namespace {
 constexpr const char* helpOption = "--help";
+constexpr const char* versionOption = "--version";
+
+bool given(int argc, char** argv, std::string_view option) {
+  for (int i = 1; i < argc; ++i)
+    if (argv[i] == option) return true;
+  return false;
+}
 }
 
 CommandLine::CommandLine(std::string program, std::string purpose)
@@ -23,12 +30,16 @@ void CommandLine::addOption(std::string name, std::string valueName, std::string
   options_.push_back({std::move(name), std::move(valueName), std::move(help), std::move(apply)});
 }
 
+void CommandLine::addVersion(std::string version) { version_ = std::move(version); }
+
 bool CommandLine::parse(int argc, char** argv, std::ostream& out) const {
-  for (int i = 1; i < argc; ++i) {
-    if (argv[i] == std::string_view(helpOption)) {
-      out << usage();
-      return false;
-    }
+  if (given(argc, argv, helpOption)) {
+    out << usage();
+    return false;
+  }
+  if (!version_.empty() && given(argc, argv, versionOption)) {
+    out << program_ << ' ' << version_ << '\n';
+    return false;
   }
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -48,6 +59,7 @@ std::string CommandLine::usage() const {
   std::vector<std::pair<std::string, std::string>> lines;
   for (const Option& option : options_)
     lines.emplace_back(option.valueName.empty() ? option.name : option.name + " " + option.valueName, option.help);
+  if (!version_.empty()) lines.emplace_back(versionOption, "show the version and exit");
   lines.emplace_back(helpOption, "show this help and exit");
   std::size_t width = 0;
   for (const auto& line : lines) width = std::max(width, line.first.size());

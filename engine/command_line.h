@@ -25,10 +25,13 @@ class CommandLine {
   // An option takes the next argument as its value, named `valueName` in the usage.
   void addOption(std::string name, std::string valueName, std::string help,
                  std::function<void(const std::string&)> apply);
+  // Adds `--version`, which prints the program's name and `version` on one
+  // line and stops, as `--help` does.
+  void addVersion(std::string version);
 
   // Applies the arguments in order; throws UsageError on an unknown option or
   // a missing or refused value. With `--help` anywhere, only prints the usage
-  // on `out` and returns false.
+  // on `out` and returns false; else likewise with `--version` and the version.
   bool parse(int argc, char** argv, std::ostream& out) const;
   std::string usage() const;
   const std::string& program() const { return program_; }
@@ -38,7 +41,7 @@ class CommandLine {
     std::string name, valueName, help;
     std::function<void(const std::string&)> apply;
   };
-  std::string program_, purpose_;
+  std::string program_, purpose_, version_;
   std::vector<Option> options_;
 };
 
@@ -49,7 +52,7 @@ long wholeNumber(const std::string& text, const std::string& option);
 std::string nonEmpty(const std::string& text, const std::string& option);
 
 // Parses the arguments; when the program must stop at once, the exit status:
-// 0 after --help, 2 after a usage error, which is told on standard error.
+// 0 after --help or --version, 2 after a usage error, which is told on standard error.
 std::optional<int> exitBeforeRun(const CommandLine& commandLine, int argc, char** argv);
 
 }  // namespace engine

@@ -1,10 +1,15 @@
 #include "engine/desktop_app.h"
 
+#include "engine/alsa_messages.h"
 #include "engine/command_line.h"
 #include "engine/engine.h"
+#include "engine/file_reading.h"
+#include "engine/frame_pacer.h"
 #include "engine/renderer.h"
+#include "engine/window_manager.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -14,7 +19,6 @@ namespace engine {
 
 namespace {
 
-constexpr double frameMs = 1000.0 / Clock::framesPerSecond;
 constexpr const char* program = "wendrill";
 
 // A display to open: one named by the environment, or a video driver asked
@@ -24,6 +28,17 @@ bool displayNamed() {
   for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
     if (const char* value = std::getenv(variable); value && *value) return true;
   return false;
+}
+
+// The window's icon, drawn with the art into the resources; a window without
+// it still plays.
+void setWindowIcon(SDL_Window* window, const std::filesystem::path& resources) {
+  const FileContents png = readRegularFile(resources / "wendrill-icon.png", pictureFileLimit);
+  if (!png) return;
+  SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(png.bytes.data(), int(png.bytes.size())), 1);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 // Maps window events to the engine's touches and keys. Touch and mouse are
@@ -96,19 +111,37 @@ class WindowInput {
   }
 
   void toggleFullscreen() {
+    if (lacksWindowManager(window_)) return toggleScreenCover();
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    // Without a window manager X leaves the window as it was, but SDL keeps
-    // the screen's size for it; setting the size again makes the picture
-    // fill the window once more.
+    // Some window managers keep the screen's size for the window when it
+    // leaves fullscreen; setting the size again brings the window back.
     if (full) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  }
+
+  // With no window manager nobody takes the fullscreen request, so the window
+  // itself is moved and sized over its screen, and back.
+  void toggleScreenCover() {
+    if (coversScreen_) {
+      SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+      SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    } else {
+      SDL_Rect screen{0, 0, 0, 0};
+      if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) != 0) return;
+      SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+      SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+      SDL_SetWindowPosition(window_, screen.x, screen.y);
+      SDL_SetWindowSize(window_, screen.w, screen.h);
+    }
+    coversScreen_ = !coversScreen_;
   }
 
   SDL_Window* window_;
   Engine& engine_;
   bool mouseDown_ = false;
-  int windowedWidth_ = 0, windowedHeight_ = 0;
+  int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
+  bool coversScreen_ = false;
   std::map<SDL_FingerID, int> fingers_;
   int nextFinger_ = 1;
 };
@@ -147,7 +180,12 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
     SDL_Quit();
     return 1;
   }
-  SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  setWindowIcon(window, options.resourceDir);
+  // Vsync where the driver offers it; the pacer below keeps the game at 30
+  // frames a second whatever the monitor's refresh rate.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   // After the renderer, which may make the window anew: never smaller than the content.
   SDL_SetWindowMinimumSize(window, int(Display::contentWidth), int(Display::contentHeight));
@@ -156,6 +194,7 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
   int exitStatus = 0;
   {
     options.seed = SDL_GetPerformanceCounter();
+    routeAlsaMessagesToLog();
     options.soundOutput = SoundOutput::device;
     options.openLinks = true;
     Engine engine(options);
@@ -176,8 +215,7 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
 
     WindowInput input(window, engine);
     bool minimised = false;
-    Uint64 start = SDL_GetTicks64();
-    long paced = 0;
+    FramePacer pacer{double(SDL_GetTicks64())};
     while (exitStatus == 0 && !engine.device().quitRequested()) {
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
@@ -188,8 +226,7 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
           if (hidden && !minimised) engine.audio().pauseAll();
           if (shown && minimised) {
             engine.audio().resumeAll();
-            start = SDL_GetTicks64();
-            paced = 0;
+            pacer.restart(double(SDL_GetTicks64()));
           }
           if (hidden) minimised = true;
           if (shown) minimised = false;
@@ -207,15 +244,7 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
       engine.audio().mixFrame();
       SDL_RenderPresent(sdlRenderer);
 
-      // Frames are paced to the wall clock, whatever the monitor's refresh rate.
-      ++paced;
-      const double due = double(start) + paced * frameMs;
-      const double now = double(SDL_GetTicks64());
-      if (due > now) SDL_Delay(Uint32(due - now));
-      else if (now - due > 5 * frameMs) {
-        start = SDL_GetTicks64();
-        paced = 0;
-      }
+      if (const double waitMs = pacer.waitAfterFrame(double(SDL_GetTicks64())); waitMs > 0) SDL_Delay(Uint32(waitMs));
     }
   }
   SDL_DestroyRenderer(sdlRenderer);

@@ -6,7 +6,7 @@ namespace engine {
 
 // wendrill: the game in a resizable window, its 480 x 320 content stretched
 // to fill it. Options: --startup NAME, --documents DIR, --resources DIR,
-// --simulator, --help. Returns the process exit status: 0 after a quit, 1 when
+// --simulator, --version, --help. Returns the process exit status: 0 after a quit, 1 when
 // the game cannot start (no display, a broken configuration), 2 for a refused
 // option.
 int runDesktop(int argc, char** argv, const GameHooks& hooks);

@@ -10,6 +10,10 @@ namespace {
 constexpr double resultsDelayMs = 900;
 }  // namespace
 
+void PlaySession::listenForKeys(std::function<void(engine::TouchEvent&)> startTouch) {
+  keyFinger_.listen(game_.engine, std::move(startTouch));
+}
+
 void PlaySession::start(const engine::SoundHandle& music, engine::FrameListener coursePass,
                         engine::TouchListener onScreenTouch) {
   engine::Engine& engine = game_.engine;
@@ -17,6 +21,7 @@ void PlaySession::start(const engine::SoundHandle& music, engine::FrameListener 
   if (game_.settings.loadNumber(game_core::musicOnKey) == 1)
     engine.audio().play(music, {.channel = channels::levelMusic, .loops = -1});
   coursePass_ = engine.runtime().addFrameListener(std::move(coursePass));
+  keyFinger_.play(onScreenTouch);
   screenTouch_ = engine.runtime().addTouchListener(std::move(onScreenTouch));
 }
 
@@ -32,6 +37,7 @@ void PlaySession::end(bool won, SceneTimers& timers, std::function<void()> showR
 void PlaySession::release() {
   game_.engine.physics().stop();
   removeListeners();
+  keyFinger_.release(game_.engine);
 }
 
 void PlaySession::removeListeners() {
@@ -41,6 +47,7 @@ void PlaySession::removeListeners() {
   flight_.stopFlapForce();
   if (screenTouch_) runtime.removeTouchListener(*screenTouch_);
   screenTouch_.reset();
+  keyFinger_.stop();
 }
 
 }  // namespace flight

@@ -4,11 +4,16 @@ namespace flight {
 
 namespace {
 constexpr double scoreTextFadeMs = 2300;
+// Deep crimson, which the renderer rims in a light colour: at least 3 : 1
+// against the sky, its clouds and the hills, where the default light yellow
+// is pale.
+constexpr engine::Color scoreTextColor{140, 0, 50, 255};
 }  // namespace
 
 engine::ObjectPtr floatScoreText(engine::Engine& engine, int points, double left, double top, int size,
                                  engine::Point drift) {
   auto text = engine.display().newText("+" + std::to_string(points), left, top, "Arial", size);
+  text->color = scoreTextColor;
   // Faded out, it is hidden as well, so that touches and drawing pass it by
   // however many a long course leaves behind.
   engine.tweens().to(text, {.alpha = 0, .x = text->x - drift.x, .y = text->y - drift.y}, scoreTextFadeMs,

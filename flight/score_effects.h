@@ -7,9 +7,9 @@
 
 namespace flight {
 
-// A score text, "+" and the points, made at (left, top) on top of the scene,
-// that drifts off by `drift` while it fades over 2300 ms. It stays, at alpha
-// 0 and hidden, for the scene to remove at its release.
+// A score text, "+" and the points in deep crimson, made at (left, top) on
+// top of the scene, that drifts off by `drift` while it fades over 2300 ms.
+// It stays, at alpha 0 and hidden, for the scene to remove at its release.
 engine::ObjectPtr floatScoreText(engine::Engine& engine, int points, double left, double top, int size,
                                  engine::Point drift);
 

@@ -1,6 +1,7 @@
 #include "flight/start_overlay.h"
 
 #include "engine/button.h"
+#include "flight/key_finger.h"
 #include "game_core/config_keys.h"
 
 namespace flight {
@@ -13,7 +14,9 @@ constexpr double tipLineSpacing = 21;
 
 void StartOverlay::dismiss(engine::Input& input, const engine::TouchEvent& startTouch) {
   dim->removeTouchListener(startListener);
-  if (startTouch.phase == engine::TouchPhase::began) input.setFocus(dim, startTouch.touchId);
+  // The keys' finger keeps the rest of its touch itself.
+  if (startTouch.phase == engine::TouchPhase::began && startTouch.touchId != keyFingerTouchId)
+    input.setFocus(dim, startTouch.touchId);
   for (const engine::ObjectPtr& part : parts) {
     part->isVisible = false;
     part->isHitTestable = false;

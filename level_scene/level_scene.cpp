@@ -67,6 +67,7 @@ engine::GroupPtr LevelScene::newScene() {
 
   startOverlay_ = flight::makeStartOverlay(state_.engine, state_.layers.backGroup, startOverlayLayout, state_.sounds.click,
                                            state_.game.config, [this](engine::TouchEvent& event) { startLevel(event); });
+  state_.play.listenForKeys([this](engine::TouchEvent& event) { startLevel(event); });
   return state_.layers.sceneGroup;
 }
 

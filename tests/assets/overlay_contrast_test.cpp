@@ -3,11 +3,12 @@
 // on each alert and on the leaderboard dashboard reaches a contrast of at
 // least 4.5 : 1 against the panel around it, the panels are opaque (what
 // moves beneath them does not show), and the boo message keeps clear of the
-// banner.
+// banner. The floating score texts reach 3 : 1 against the sky.
 #include "courses/course.h"
 #include "engine/alert_painting.h"
 #include "engine/offscreen_target.h"
 #include "engine/renderer.h"
+#include "flight/score_effects.h"
 #include "front_end/leaderboard_dashboard.h"
 #include "classic/classic_fixture.h"
 #include "level_scene/level_fixture.h"
@@ -84,31 +85,36 @@ Shot withMagentaBeneath(engine::Engine& engine, engine::Group& group, std::size_
   return shot;
 }
 
-// Checks every text of `texts`: the contrast of its drawn ink against the
-// darker and the lighter pixels of the panel around it, and that the panel
-// around it is the same with the screen beneath painted magenta.
+// The contrast of a text's drawn ink against the darker and the lighter
+// pixels of a ring 2 px outside its box, leaving out the odd pixel of a
+// neighbouring line's letters that reaches into the ring.
+double worstContrast(const Shot& shot, const TextOnPanel& t) {
+  // The drawn pixel nearest to the text's ink: the ink as it is on screen.
+  engine::Color drawn{};
+  int nearest = 1 << 30;
+  for (int y = int(t.box.top); y < int(std::ceil(t.box.bottom)); ++y)
+    for (int x = int(t.box.left); x < int(std::ceil(t.box.right)); ++x) {
+      const engine::Color c = pixel(shot, x, y);
+      const int d = std::abs(c.r - t.ink.r) + std::abs(c.g - t.ink.g) + std::abs(c.b - t.ink.b);
+      if (d < nearest) nearest = d, drawn = c;
+    }
+  EXPECT_LE(nearest, 12) << "the text is not drawn in its ink";
+  std::vector<engine::Color> around = ringAround(shot, t.box);
+  std::sort(around.begin(), around.end(), [](engine::Color a, engine::Color b) { return luminance(a) < luminance(b); });
+  return std::min(contrast(drawn, around[around.size() / 10]), contrast(drawn, around[around.size() * 9 / 10]));
+}
+
+// Checks every text of `texts`: its contrast against the panel around it,
+// and that the panel around it is the same with the screen beneath painted
+// magenta.
 void expectReadableOnOpaquePanels(const Shot& first, const Shot& later, const std::vector<TextOnPanel>& texts,
                                   const std::string& screen) {
   ASSERT_FALSE(texts.empty()) << screen;
   for (const TextOnPanel& t : texts) {
     SCOPED_TRACE(screen + ": \"" + t.text + "\"");
-    // The drawn pixel nearest to the text's ink: the ink as it is on screen.
-    engine::Color drawn{};
-    int nearest = 1 << 30;
-    for (int y = int(t.box.top); y < int(std::ceil(t.box.bottom)); ++y)
-      for (int x = int(t.box.left); x < int(std::ceil(t.box.right)); ++x) {
-        const engine::Color c = pixel(first, x, y);
-        const int d = std::abs(c.r - t.ink.r) + std::abs(c.g - t.ink.g) + std::abs(c.b - t.ink.b);
-        if (d < nearest) nearest = d, drawn = c;
-      }
-    EXPECT_LE(nearest, 12) << "the text is not drawn in its ink";
-    const std::vector<engine::Color> ring = ringAround(first, t.box), ringLater = ringAround(later, t.box);
-    // The panel's darkest and lightest tenth, leaving out the odd pixel of a
-    // neighbouring line's letters that reaches into the ring.
-    std::vector<engine::Color> panel = ring;
-    std::sort(panel.begin(), panel.end(), [](engine::Color a, engine::Color b) { return luminance(a) < luminance(b); });
-    const double worst = std::min(contrast(drawn, panel[panel.size() / 10]), contrast(drawn, panel[panel.size() * 9 / 10]));
+    const double worst = worstContrast(first, t);
     EXPECT_GE(worst, 4.5);
+    const std::vector<engine::Color> ring = ringAround(first, t.box), ringLater = ringAround(later, t.box);
     int changed = 0;
     for (std::size_t i = 0; i < ring.size(); ++i)
       changed += std::abs(ring[i].r - ringLater[i].r) + std::abs(ring[i].g - ringLater[i].g) > 4;
@@ -166,7 +172,7 @@ bool inside(const engine::Bounds& inner, const engine::Bounds& outer) {
 }
 
 // The results banners' boxes, as the art generator draws them (insides).
-const engine::Bounds scoreBox{212, 104, 396, 216}, bestScoreBox{100, 226, 250, 250};
+const engine::Bounds scoreBox{212, 104, 442, 223}, bestScoreBox{100, 226, 250, 250};
 
 // Two segments: fruit at the bird's height, then the finish; or, for a lost
 // run, a ring high above the bird, which it misses.
@@ -241,6 +247,9 @@ TEST_F(OverlayContrastTest, PointsResultsTheirHelpAlertAndTheDashboard) {
   ASSERT_EQ(h.events("results").at(0)["won"], true);
   ASSERT_NE(h.findText("Rings : "), nullptr);
   expectResultsReadable("points, won");
+  const engine::ObjectPtr help = h.findImage("questionMark.png");
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(inside(help->stageBounds(), scoreBox)) << "the help button leaves the score box";
 
   h.tap(410, 200);  // the help button
   expectAlertReadable(h, "help alert");
@@ -304,6 +313,22 @@ TEST(OverlayContrast, TheRatingPromptAndTheCredits) {
   instructions.runFrames(3);
   instructions.tap(410, 160);  // Credits
   expectAlertReadable(instructions, "credits");
+}
+
+// Over the level's sky, high and low: the open sky, the clouds and the hills.
+TEST(ScoreTextContrast, FloatingScoreTextsStandOutFromTheSky) {
+  GameHarness h;
+  engine::Engine& e = h.engine();
+  e.display().newImage("sky2.png", 0, 0);
+  std::vector<TextOnPanel> texts;
+  for (const double top : {30.0, 110.0, 190.0, 270.0})
+    for (const double left : {20.0, 130.0, 240.0, 350.0}) {
+      const auto text = std::dynamic_pointer_cast<engine::Text>(flight::floatScoreText(e, 100, left, top, 18, {0, 0}));
+      texts.push_back({text->text(), text->stageBounds(), text->color});
+    }
+  const Shot shot = screenshot(e);
+  for (const TextOnPanel& t : texts)
+    EXPECT_GE(worstContrast(shot, t), 3.0) << "\"" << t.text << "\" at (" << t.box.left << ", " << t.box.top << ")";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <vector>
 
 namespace {
@@ -28,8 +29,8 @@ TEST(Executables, HelpListsEveryOptionOnALineOfItsOwnAndExitsZero) {
   const HelpCase cases[] = {
       {headless,
        {"--startup NAME", "--scene NAME", "--documents DIR", "--resources DIR", "--simulator", "--seed N", "--script FILE",
-        "--trace FILE", "--audio-out FILE", "--frames N", "--screenshot FRAME:FILE", "--autopilot", "--help"}},
-      {desktop, {"--startup NAME", "--documents DIR", "--resources DIR", "--simulator", "--help"}},
+        "--trace FILE", "--audio-out FILE", "--frames N", "--screenshot FRAME:FILE", "--autopilot", "--version", "--help"}},
+      {desktop, {"--startup NAME", "--documents DIR", "--resources DIR", "--simulator", "--version", "--help"}},
   };
   for (const HelpCase& c : cases) {
     const CommandResult run = runCommand(noDisplay(c.binary + " --help"));
@@ -38,6 +39,16 @@ TEST(Executables, HelpListsEveryOptionOnALineOfItsOwnAndExitsZero) {
     for (const std::string& option : c.options)
       EXPECT_NE(run.output.find("\n  " + option + "  "), std::string::npos) << c.binary << " lacks " << option << "\n"
                                                                             << run.output;
+  }
+}
+
+TEST(Executables, VersionIsOneLineWithTheProgramsNameAndExitsZero) {
+  for (const auto& [binary, name] : {std::pair{headless, "wendrill-headless"}, std::pair{desktop, "wendrill"}}) {
+    // Also where the other options would refuse to start.
+    const CommandResult run = runCommand(noDisplay(binary + " --resources /nonexistent --version"));
+    EXPECT_EQ(run.status, 0) << binary << "\n" << run.output;
+    EXPECT_TRUE(std::regex_match(run.output, std::regex(std::string(name) + " [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << run.output;
   }
 }
 

@@ -667,17 +667,25 @@ void cannonBall(cairo_t* cr, double cx, double cy, double r) {
   cairo_fill(cr);
 }
 
-void cannon(cairo_t* cr, double x, double y, double w, double h, bool hanging) {
+void cannon(cairo_t* cr, double x, double y, double w, double h, bool hanging, double shown) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   if (hanging) {  // drawn standing, then flipped upside down
     cairo_translate(cr, 0, h);
     cairo_scale(cr, 1, -1);
   }
-  const Col metal = hex(0x455A64), gold = hex(0xFFC107), wood = hex(0xA1662F);
-  double bw = w * 0.66, bx = (w - bw) / 2;
-  double baseH = std::min(22.0, h * 0.32);
-  double barrelBottom = h - baseH + 4;
+  const Col gold = hex(0xFFC107), wood = hex(0xA1662F), post = hex(0x546E7A);
+  const double bw = w * 0.66, bx = (w - bw) / 2;
+  // Drawn standing, muzzle at the top: the mount ends where the screen does,
+  // and the post it sits on runs on past that edge.
+  const double mountH = std::min(16.0, shown * 0.36);
+  const double mountTop = shown - mountH;
+  const double barrelBottom = mountTop + 4;
+  if (shown < h) {
+    roundRect(cr, w / 2 - w * 0.17, mountTop + 2, w * 0.34, h - mountTop, 2);
+    fillVertical(cr, mountTop, h, lighter(post, 0.15), darker(post, 0.3));
+    outline(cr, 1.4);
+  }
   // Barrel: slightly flared muzzle at the top.
   cairo_new_path(cr);
   cairo_move_to(cr, bx - 2, 2);
@@ -697,7 +705,6 @@ void cannon(cairo_t* cr, double x, double y, double w, double h, bool hanging) {
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
   outline(cr, 1.6);
-  (void)metal;
   // Muzzle opening.
   cairo_new_path(cr);
   cairo_save(cr);
@@ -707,26 +714,26 @@ void cannon(cairo_t* cr, double x, double y, double w, double h, bool hanging) {
   cairo_restore(cr);
   set(cr, hex(0x111111));
   cairo_fill(cr);
-  // Gold bands.
+  // Gold bands: one below the muzzle, one above the mount where there is room.
   for (double by : {12.0, barrelBottom - 12}) {
+    if (by < 12 || (by > 12 && by < 20)) continue;
     cairo_new_path(cr);
     cairo_rectangle(cr, bx - 1.5, by, bw + 3, 4);
     set(cr, gold);
     cairo_fill_preserve(cr);
     outline(cr, 1.2);
   }
-  // Wooden base with a wheel.
-  roundRect(cr, 1, h - baseH, w - 2, baseH - 1, 4);
-  fillVertical(cr, h - baseH, h, lighter(wood, 0.2), darker(wood, 0.2));
+  // Wooden mount with a wheel, the barrel's end sunk in it.
+  roundRect(cr, 1, mountTop, w - 2, mountH - 1, 4);
+  fillVertical(cr, mountTop, shown, lighter(wood, 0.2), darker(wood, 0.2));
   outline(cr, 1.6);
   cairo_new_path(cr);
-  cairo_arc(cr, w / 2, h - baseH / 2, baseH * 0.3, 0, 2 * kPi);
+  cairo_arc(cr, w / 2, mountTop + mountH / 2, mountH * 0.3, 0, 2 * kPi);
   set(cr, gold);
   cairo_fill_preserve(cr);
   outline(cr, 1.3);
-  // Warning stripe on the base.
   cairo_new_path(cr);
-  cairo_arc(cr, w / 2, h - baseH / 2, baseH * 0.1, 0, 2 * kPi);
+  cairo_arc(cr, w / 2, mountTop + mountH / 2, mountH * 0.1, 0, 2 * kPi);
   set(cr, kInk);
   cairo_fill(cr);
   cairo_restore(cr);

@@ -69,7 +69,9 @@ void strawberry(cairo_t* cr, double x, double y, double w, double h);
 void apple(cairo_t* cr, double x, double y, double w, double h);
 void cherries(cairo_t* cr, double x, double y, double w, double h);
 void speedBoost(cairo_t* cr, double x, double y, double w, double h, int level);
-void cannon(cairo_t* cr, double x, double y, double w, double h, bool hanging);
+// A w x h cannon whose muzzle end (the top, or the bottom when hanging) the
+// screen shows for `shown` pixels; its mount lies within them.
+void cannon(cairo_t* cr, double x, double y, double w, double h, bool hanging, double shown);
 void cannonBall(cairo_t* cr, double cx, double cy, double r);
 void starRow(cairo_t* cr, double x, double y, double w, double h, int filled);
 void skyBackdrop(cairo_t* cr, double w, double h, uint64_t seed, bool hills, bool wrap);

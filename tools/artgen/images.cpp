@@ -13,6 +13,15 @@ namespace art {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// The screen's rows that a cannon's picture covers, where the courses place
+// cannons: a standing one from top y 274 down past the screen's bottom
+// (y 320), a hanging one from top y -30 above the screen's top (y 0).
+constexpr double kScreenH = 320;
+constexpr double kStandingCannonTop = 274;
+constexpr double kHangingCannonTop = -30;
+double shownOfStandingCannon() { return kScreenH - kStandingCannonTop; }
+double shownOfHangingCannon(double h) { return h + kHangingCannonTop; }
 const Col kWhite = {1, 1, 1, 1};
 const Col kCream = hex(0xFFF8E7);
 
@@ -328,9 +337,17 @@ void paintInstructions(cairo_t* cr, int w, int h) {
   Card c6{148, 196, 160, 118, kPurple, "The CROWD rates you"};
   Card c7{314, 196, 160, 118, kTeal, "Two ways to SCORE"};
   for (auto* c : {&c5, &c6, &c7}) card(cr, *c);
-  cannon(cr, 18, 236, 20, 39, false);
-  cannonBall(cr, 28, 224, 6.5);
-  arrow(cr, 40, 232, 52, 218, kRed);
+  // The game's standing cannon and its ball at 0.8 times their size, as much
+  // of them as the screen shows.
+  cairo_save(cr);
+  cairo_translate(cr, 18, 238);
+  cairo_scale(cr, 0.8, 0.8);
+  cairo_rectangle(cr, 0, -30, 34, 30 + shownOfStandingCannon());
+  cairo_clip(cr);
+  cannon(cr, 0, 0, 34, 66, false, shownOfStandingCannon());
+  cannonBall(cr, 17, -7, 11);
+  cairo_restore(cr);
+  arrow(cr, 46, 230, 58, 216, kRed);
   bird(cr, 92, 234, 0.75, BirdPose::WingsUp);
   textBox(cr, "From level 9 cannons fire balls. A hit ends the run.", c5.x + 6, 276, c5.w - 12,
           36, 9.5, 7.5, ink);
@@ -385,12 +402,12 @@ void paintBanner(cairo_t* cr, int w, int h, bool won) {
       outline(cr, 1.4);
     }
   }
-  // The score box behind the score texts (x 225 to 390, y 110 to 216; the
-  // help button, x 390 to 430 and y 180 to 220, sits on its lower right
-  // corner) and the Best Score pill behind the line at (106, 230), or (110,
-  // 230) in classic mode, which ends above the classic boo message at y 250:
-  // opaque, so the texts read whatever lies beneath.
-  darkPanel(cr, 208, 100, 192, 120, 14);
+  // The score box behind the score texts (x 225 to 390, y 110 to 216) and
+  // the help button (x 390 to 430, y 180 to 220) inside its border, and the
+  // Best Score pill behind the line at (106, 230), or (110, 230) in classic
+  // mode, which ends above the classic boo message at y 250: opaque, so the
+  // texts read whatever lies beneath.
+  darkPanel(cr, 208, 100, 238, 127, 14);
   darkPill(cr, 96, 224, 156, 27);
   if (!won) {
     // A sad little bird at the bottom.
@@ -648,40 +665,49 @@ void paintFinish(cairo_t* cr, int w, int h) {
   cairo_stroke(cr);
 }
 
-void paintPoof(cairo_t* cr, int w, int h) {
-  Rng rng(42);
-  double cx = w / 2.0, cy = h / 2.0;
-  for (int pass = 0; pass < 2; ++pass) {
-    Rng r2(7);
-    for (int i = 0; i < 9; ++i) {
-      double a = i * 2 * kPi / 9 + r2.range(-0.2, 0.2);
-      double rr = r2.range(11, 15);
-      double px = cx + std::cos(a) * (w / 2.0 - rr - 2), py = cy + std::sin(a) * (h / 2.0 - rr - 2);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, px, py, rr + (pass == 0 ? 1.2 : 0), 0, 2 * kPi);
-    }
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, h / 2.0 - 8, 0, 2 * kPi);
-    if (pass == 0) {
-      set(cr, hex(0x1565C0));
-      cairo_fill(cr);
-    } else {
-      cairo_pattern_t* p = cairo_pattern_create_radial(cx - 8, cy - 8, 4, cx, cy, w / 2.0);
-      cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
-      cairo_pattern_add_color_stop_rgb(p, 0.6, 0.75, 0.9, 1);
-      cairo_pattern_add_color_stop_rgb(p, 1, 0.45, 0.7, 1);
-      cairo_set_source(cr, p);
-      cairo_fill(cr);
-      cairo_pattern_destroy(p);
-    }
+// A jagged burst of `points` spikes round the centre, its spikes' length
+// varied by `rng`.
+void burstPath(cairo_t* cr, double cx, double cy, double rx, double ry, double inner, int points, double turn,
+               Rng& rng) {
+  cairo_new_path(cr);
+  for (int i = 0; i < 2 * points; ++i) {
+    const double a = turn + i * kPi / points;
+    const double f = i % 2 ? inner : rng.range(0.82, 1.0);
+    const double px = cx + std::cos(a) * rx * f, py = cy + std::sin(a) * ry * f;
+    if (i == 0) cairo_move_to(cr, px, py);
+    else cairo_line_to(cr, px, py);
   }
-  for (int i = 0; i < 5; ++i) {
-    double x = rng.range(16, w - 16), y = rng.range(14, h - 14);
+  cairo_close_path(cr);
+}
+
+void paintPoof(cairo_t* cr, int w, int h) {
+  // A comic crash: a red burst round a yellow one round a white heart, each
+  // outlined in ink so it reads on the bright sky, with the bird's feathers
+  // flying off.
+  Rng rng(42);
+  const double cx = w / 2.0, cy = h / 2.0;
+  burstPath(cr, cx, cy, w / 2.0 - 2, h / 2.0 - 2, 0.66, 11, 0.1, rng);
+  fillVertical(cr, 0, h, hex(0xFF7043), hex(0xD84315));
+  outline(cr, 2.4, kInk);
+  burstPath(cr, cx, cy, w / 2.0 - 12, h / 2.0 - 11, 0.62, 9, 0.4, rng);
+  fillVertical(cr, 10, h - 10, hex(0xFFF59D), hex(0xFFC107));
+  outline(cr, 1.8, kInk);
+  burstPath(cr, cx, cy, w / 2.0 - 24, h / 2.0 - 22, 0.58, 7, 0.2, rng);
+  set(cr, kWhite);
+  cairo_fill_preserve(cr);
+  outline(cr, 1.2, kInk);
+  const double feathers[][3] = {{10, 12, -0.7}, {w - 11.0, 14, 0.6}, {12, h - 12.0, 0.5}, {w - 9.0, h - 14.0, -0.4}};
+  for (const auto& f : feathers) {
+    cairo_save(cr);
+    cairo_translate(cr, f[0], f[1]);
+    cairo_rotate(cr, f[2]);
+    cairo_scale(cr, 5, 2.4);
     cairo_new_path(cr);
-    starPath(cr, x, y, 5, 2.2, 4);
-    set(cr, i % 2 ? kSun : kWhite);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    set(cr, kSun);
     cairo_fill_preserve(cr);
-    outline(cr, 1, hex(0x1565C0));
+    outline(cr, 1.2, kInk);
   }
 }
 
@@ -714,25 +740,34 @@ void paintBalloon(cairo_t* cr, int w, int h) {
   outline(cr, 1.2);
 }
 
+// The options' pills: the mode pill is as wide as the music pill (its
+// picture's full width) and stands on the same axis, screen x 300, 5 px left
+// of its own picture's centre (x 305); both keep clear of the panel's border.
+constexpr double kOptionPillW = 90;
+constexpr double kModePillShift = -5;
+
 void paintModeButton(cairo_t* cr, int w, int h, const std::string& label, Col c, int icon) {
-  button(cr, w, h, c, "", false);
+  cairo_save(cr);
+  cairo_translate(cr, w / 2.0 + kModePillShift - kOptionPillW / 2, 0);
+  button(cr, kOptionPillW, h, c, "", false);
   double cy = 1.5 + (h - 5) / 2.0;
-  if (icon == 0) cherries(cr, 8, cy - 12, 20, 22);
-  if (icon == 1) finger(cr, 17, cy - 6, 15, true);  // its waves stay inside the button
+  if (icon == 0) cherries(cr, 8, cy - 11, 18, 20);
+  if (icon == 1) finger(cr, 16, cy - 6, 14, true);  // its waves stay inside the button
   if (icon == 2) {
     cairo_new_path(cr);
-    cairo_arc(cr, 19, cy, 10, 0, 2 * kPi);
+    cairo_arc(cr, 18, cy, 9, 0, 2 * kPi);
     set(cr, kWhite);
     cairo_fill_preserve(cr);
     outline(cr, 1.8);
     cairo_new_path(cr);
-    cairo_move_to(cr, 19, cy);
-    cairo_line_to(cr, 19, cy - 7);
-    cairo_move_to(cr, 19, cy);
-    cairo_line_to(cr, 24, cy + 2);
+    cairo_move_to(cr, 18, cy);
+    cairo_line_to(cr, 18, cy - 6);
+    cairo_move_to(cr, 18, cy);
+    cairo_line_to(cr, 23, cy + 2);
     outline(cr, 1.8);
   }
-  text(cr, label, w / 2.0 + 13, cy, h * 0.44, kWhite, darker(c, 0.6), 2.0, Font::Title, w - 44);
+  text(cr, label, kOptionPillW / 2 + 13, cy, h * 0.42, kWhite, darker(c, 0.6), 2.0, Font::Title, kOptionPillW - 40);
+  cairo_restore(cr);
 }
 
 void paintToggle(cairo_t* cr, int w, int h, bool on) {
@@ -910,8 +945,8 @@ bool paintImage(const std::string& name, cairo_t* cr, int w, int h) {
     if (name == "speedUp" + std::to_string(i) + ".png") return speedBoost(cr, 0, 0, w, h, i), true;
   if (is("finishLine.png")) return paintFinish(cr, w, h), true;
   if (is("poofblue.png")) return paintPoof(cr, w, h), true;
-  if (is("cannon.png")) return cannon(cr, 0, 0, w, h, false), true;
-  if (is("cannonDown.png")) return cannon(cr, 0, 0, w, h, true), true;
+  if (is("cannon.png")) return cannon(cr, 0, 0, w, h, false, shownOfStandingCannon()), true;
+  if (is("cannonDown.png")) return cannon(cr, 0, 0, w, h, true, shownOfHangingCannon(h)), true;
   if (is("cannonBall.png")) return cannonBall(cr, w / 2.0, h / 2.0, w / 2.0), true;
   if (is("balloon.png")) return paintBalloon(cr, w, h), true;
   return false;
