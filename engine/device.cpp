@@ -3,12 +3,23 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <iostream>
+#include <string_view>
 
 extern char** environ;
 
 namespace engine {
+
+namespace {
+
+// The web's schemes and the app store's own; a fixed list, so that neither a
+// page nor the configuration can send other kinds of link to the desktop.
+constexpr std::array<std::string_view, 3> linkSchemes{"http", "https", "market"};
+
+}  // namespace
 
 Device::Device(Trace& trace, Options options) : trace_(trace), options_(std::move(options)), random_(options_.seed) {}
 
@@ -17,7 +28,7 @@ int Device::random(int min, int max) { return random_.between(min, max); }
 bool Device::openURL(const std::string& url) {
   const auto colon = url.find(':');
   const std::string scheme = colon == std::string::npos ? "" : url.substr(0, colon);
-  if (scheme.empty() || !options_.linkSchemes.count(scheme)) {
+  if (std::find(linkSchemes.begin(), linkSchemes.end(), scheme) == linkSchemes.end()) {
     std::fprintf(stderr, "wendrill: refusing to open a link of scheme \"%s\"\n", scheme.c_str());
     return false;
   }

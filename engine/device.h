@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <set>
 #include <string>
 
 namespace engine {
@@ -20,7 +19,6 @@ class Device {
     std::string environment = "device";  // "simulator" under --simulator
     std::uint64_t seed = 1;
     bool openLinks = false;               // false: links are recorded, not opened
-    std::set<std::string> linkSchemes{"http", "https"};
   };
 
   Device(Trace& trace, Options options);
@@ -34,9 +32,10 @@ class Device {
   int random(int min, int max);
 
   // Opens a web or store link outside the app with xdg-open, given the URL as
-  // its one argument; other schemes are refused. Returns whether it went out.
+  // its one argument. Only the schemes "http", "https" and the app store's
+  // "market" go out, whatever else a page or the configuration names; other
+  // schemes are refused. Returns whether it went out.
   bool openURL(const std::string& url);
-  void allowLinkScheme(const std::string& scheme) { options_.linkSchemes.insert(scheme); }
 
   void console(const std::string& text);
   void hideStatusBar() {}

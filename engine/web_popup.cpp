@@ -51,13 +51,16 @@ void WebPopups::request(const std::shared_ptr<Popup>& popup, const std::string& 
 }
 
 void WebPopups::load(Popup& popup, const std::string& url) {
-  const std::optional<std::string> html = files_.read(url);
-  if (!html) {
-    std::fprintf(stderr, "wendrill: a web popup shows only readable pages in the resource directory, not %s\n",
-                 url.c_str());
+  const FileContents html = files_.read(url, pageFileLimit);
+  auto page = html ? std::make_unique<WebPopupPage>(files_, html.bytes, url, popup.width(), popup.height()) : nullptr;
+  const std::string& refusal = page ? page->refusal() : html.refusal;
+  if (!refusal.empty()) {
+    // The popup keeps what it showed; with nothing shown it takes no touches.
+    std::fprintf(stderr, "wendrill: a web popup refuses the page %s: it %s\n", url.c_str(), refusal.c_str());
+    trace_.event("popupRefused", {{"url", url}, {"reason", refusal}});
     return;
   }
-  popup.page = std::make_unique<WebPopupPage>(files_, *html, url, popup.width(), popup.height());
+  popup.page = std::move(page);
   popup.version = nextVersion_++;
 }
 
@@ -82,10 +85,11 @@ bool WebPopups::takeTouch(const TouchEvent& event) {
   auto pageY = [&] { return int(std::floor(event.y - area.top)); };
 
   if (event.phase == TouchPhase::began) {
-    if (!open_ || !area.contains(event.x, event.y)) return false;
+    // A popup that shows no page covers nothing.
+    if (!open_ || !open_->page || !area.contains(event.x, event.y)) return false;
     pressedTouch_ = event.touchId;
     pressedPopup_ = open_;
-    if (open_->page) open_->page->press(pageX(), pageY());
+    open_->page->press(pageX(), pageY());
     return true;
   }
   if (!pressedTouch_ || *pressedTouch_ != event.touchId) return false;

@@ -39,7 +39,9 @@ struct WebPopupOptions {
 // it, and closing takes no handle. Before any URL loads, its first page
 // included, the popup asks its listener; an allowed local page loads in the
 // popup, an allowed outside URL goes to the device's link opener. Only files
-// below the resource directory are ever loaded.
+// below the resource directory are ever loaded, and only pages within their
+// budget; a refused page leaves the popup as it was, and a popup that shows
+// no page draws nothing and takes no touches.
 class WebPopups {
  public:
   WebPopups(Trace& trace, Device& device, const std::filesystem::path& resourceDir);

@@ -1,11 +1,9 @@
 #include "engine/web_popup_container.h"
 
 #include "engine/display.h"
-#include "engine/double_size_name.h"
 #include "engine/image_cache.h"
+#include "engine/web_popup_budget.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -76,41 +74,50 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-// A picture file as a Cairo surface (premultiplied ARGB); null when unreadable.
-cairo_surface_t* loadPicture(const std::filesystem::path& file) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) return nullptr;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!argb) return nullptr;
-  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h);
-  unsigned char* target = cairo_image_surface_get_data(picture);
-  const int stride = cairo_image_surface_get_stride(picture);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    auto* to = reinterpret_cast<std::uint32_t*>(target + y * stride);
-    for (int x = 0; x < argb->w; ++x) {
-      const Uint32 p = from[x];
-      const std::uint32_t a = p >> 24;
-      auto premultiplied = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-      to[x] = a << 24 | premultiplied((p >> 16) & 0xFF) << 16 | premultiplied((p >> 8) & 0xFF) << 8 | premultiplied(p & 0xFF);
+// The root element. litehtml wraps a table's row or cell in the table parts
+// it lacks, which needs a parent; the root has none, so it stays a block.
+class RootElement : public litehtml::html_tag {
+ public:
+  using html_tag::html_tag;
+  void parse_styles(bool is_reparse) override {
+    html_tag::parse_styles(is_reparse);
+    switch (m_display) {
+      case litehtml::display_table_row:
+      case litehtml::display_table_cell:
+      case litehtml::display_table_row_group:
+      case litehtml::display_table_header_group:
+      case litehtml::display_table_footer_group:
+      case litehtml::display_table_column:
+      case litehtml::display_table_column_group:
+      case litehtml::display_table_caption:
+        m_display = litehtml::display_block;
+        break;
+      default:
+        break;
     }
   }
-  cairo_surface_mark_dirty(picture);
-  SDL_FreeSurface(argb);
-  return picture;
-}
+};
 
 }  // namespace
 
-WebPopupContainer::WebPopupContainer(const PageFiles& files, std::string pageUrl, int width, int height)
-    : files_(files), baseUrl_(std::move(pageUrl)), width_(width), height_(height) {}
+WebPopupContainer::WebPopupContainer(const PageFiles& files, std::string pageUrl, int width, int height,
+                                     std::size_t styleSheetBytes)
+    : files_(files),
+      baseUrl_(std::move(pageUrl)),
+      width_(width),
+      height_(height),
+      pictures_(files),
+      styleSheetBytes_(styleSheetBytes) {}
 
 WebPopupContainer::~WebPopupContainer() {
   for (auto& [key, face] : faces_) cairo_font_face_destroy(face);
-  for (auto& [key, picture] : images_)
-    for (cairo_surface_t* surface : {picture.single, picture.twin})
-      if (surface) cairo_surface_destroy(surface);
+}
+
+std::shared_ptr<litehtml::element> WebPopupContainer::create_element(const litehtml::tchar_t* tag,
+                                                                     const litehtml::string_map&,
+                                                                     const std::shared_ptr<litehtml::document>& doc) {
+  if (tag && std::string_view(tag) == "html") return std::make_shared<RootElement>(doc);
+  return nullptr;
 }
 
 std::optional<std::string> WebPopupContainer::resolve(const char* reference, const char* base) const {
@@ -219,29 +226,13 @@ const litehtml::tchar_t* WebPopupContainer::get_default_font_name() const { retu
 
 // ---- pictures and style sheets: local files only
 
-const WebPopupContainer::Picture& WebPopupContainer::image(const char* src, const char* base) {
-  static const Picture none;
+const PagePicture& WebPopupContainer::image(const char* src, const char* base) {
+  static const PagePicture none;
   const auto url = resolve(src, base);
-  if (!url) return none;
-  if (auto found = images_.find(*url); found != images_.end()) return found->second;
-  Picture picture;
-  if (const auto file = files_.localFile(*url)) {
-    picture.single = loadPicture(*file);
-    const auto twinFile = files_.inside(file->parent_path() / doubleSizeName(file->filename().string()));
-    picture.twin = picture.single && twinFile ? loadPicture(*twinFile) : nullptr;
-    if (picture.twin && !isDoubleSize(cairo_image_surface_get_width(picture.single),
-                                      cairo_image_surface_get_height(picture.single),
-                                      cairo_image_surface_get_width(picture.twin),
-                                      cairo_image_surface_get_height(picture.twin))) {
-      cairo_surface_destroy(picture.twin);
-      picture.twin = nullptr;
-    }
-  }
-  if (!picture.single) std::fprintf(stderr, "wendrill: a page's picture %s is not a readable local file\n", url->c_str());
-  return images_[*url] = picture;
+  return url ? pictures_.get(*url) : none;
 }
 
-void WebPopupContainer::setPictureSource(cairo_t* cr, const Picture& picture, double x, double y, double w,
+void WebPopupContainer::setPictureSource(cairo_t* cr, const PagePicture& picture, double x, double y, double w,
                                          double h) const {
   cairo_matrix_t toDevice;
   cairo_get_matrix(cr, &toDevice);
@@ -269,13 +260,25 @@ void WebPopupContainer::get_image_size(const litehtml::tchar_t* src, const liteh
 }
 
 void WebPopupContainer::import_css(litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& baseurl) {
+  text.clear();
   const auto resolved = resolve(url.c_str(), baseurl.c_str());
-  const auto sheet = resolved ? files_.read(*resolved) : std::nullopt;
+  // Each sheet is imported once, so one that imports itself ends there.
+  if (!overBudget_.empty() || (resolved && !styleSheets_.insert(*resolved).second)) return;
+  if (styleSheets_.size() > std::size_t(pageStyleSheetLimit)) {
+    overBudget_ = "imports more than " + std::to_string(pageStyleSheetLimit) + " style sheets";
+    return;
+  }
+  const FileContents sheet = resolved ? files_.read(*resolved, pageFileLimit) : FileContents{.refusal = "no URL"};
   if (!sheet) {
     std::fprintf(stderr, "wendrill: a page's style sheet %s is not a readable local file\n", url.c_str());
     return;
   }
-  text = *sheet;
+  if (sheet.bytes.size() > styleSheetBytes_) {
+    overBudget_ = "is larger than " + std::to_string(pageTextLimit) + " bytes with its style sheets";
+    return;
+  }
+  styleSheetBytes_ -= sheet.bytes.size();
+  text = sheet.bytes;
   baseurl = *resolved;
 }
 
@@ -317,8 +320,8 @@ void WebPopupContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::
     setColor(cr, bg.color);
     cairo_paint(cr);
   }
-  static const Picture none;
-  const Picture& picture = bg.image.empty() ? none : image(bg.image.c_str(), bg.baseurl.c_str());
+  static const PagePicture none;
+  const PagePicture& picture = bg.image.empty() ? none : image(bg.image.c_str(), bg.baseurl.c_str());
   if (picture.single) {
     const double w = bg.image_size.width > 0 ? bg.image_size.width : cairo_image_surface_get_width(picture.single);
     const double h = bg.image_size.height > 0 ? bg.image_size.height : cairo_image_surface_get_height(picture.single);
@@ -396,7 +399,7 @@ void WebPopupContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml:
   cairo_save(cr);
   applyClips(cr);
   const litehtml::position& box = marker.pos;
-  const Picture* picture = marker.image.empty() ? nullptr : &image(marker.image.c_str(), marker.baseurl);
+  const PagePicture* picture = marker.image.empty() ? nullptr : &image(marker.image.c_str(), marker.baseurl);
   if (picture && picture->single) {
     setPictureSource(cr, *picture, box.x, box.y, cairo_image_surface_get_width(picture->single),
                      cairo_image_surface_get_height(picture->single));

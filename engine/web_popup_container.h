@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/web_popup_pictures.h"
 #include "engine/web_popup_urls.h"
 
 #include <litehtml/litehtml.h>
@@ -7,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,16 +23,21 @@ namespace engine {
 // fonts (matched through fontconfig, measured and drawn by Cairo), the
 // page's pictures and style sheets (local files only), and drawing onto the
 // Cairo context passed as litehtml's device context. Page pixels are content
-// pixels; the caller's Cairo transform scales them to the output.
+// pixels; the caller's Cairo transform scales them to the output. Style
+// sheets and pictures stay within the page's budget; what went over it is
+// kept for the page to refuse itself.
 class WebPopupContainer : public litehtml::document_container {
  public:
-  WebPopupContainer(const PageFiles& files, std::string pageUrl, int width, int height);
+  // `styleSheetBytes`: how much style-sheet text the page may still import.
+  WebPopupContainer(const PageFiles& files, std::string pageUrl, int width, int height, std::size_t styleSheetBytes);
   ~WebPopupContainer();
   WebPopupContainer(const WebPopupContainer&) = delete;
   WebPopupContainer& operator=(const WebPopupContainer&) = delete;
 
   // The absolute URL of the last link clicked, taken once.
   std::optional<std::string> takeClickedLink() { return std::exchange(clicked_, std::nullopt); }
+  // Why the page's style sheets or pictures went over its budget; empty while within.
+  std::string overBudget() const { return overBudget_.empty() ? pictures_.overBudget() : overBudget_; }
 
   litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight, litehtml::font_style italic,
                                  unsigned int decoration, litehtml::font_metrics* fm) override;
@@ -58,20 +65,13 @@ class WebPopupContainer : public litehtml::document_container {
                 bool valid_y) override;
   void del_clip() override;
   void get_client_rect(litehtml::position& client) const override;
-  std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t*, const litehtml::string_map&,
-                                                    const std::shared_ptr<litehtml::document>&) override {
-    return nullptr;
-  }
+  std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t* tag, const litehtml::string_map&,
+                                                    const std::shared_ptr<litehtml::document>& doc) override;
   void get_media_features(litehtml::media_features& media) const override;
   void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
 
  private:
   struct Font;
-  // A page's picture and its twice-size twin, when it has one.
-  struct Picture {
-    cairo_surface_t* single = nullptr;
-    cairo_surface_t* twin = nullptr;
-  };
   struct Clip {
     litehtml::position box;
     litehtml::border_radiuses radius;
@@ -79,10 +79,10 @@ class WebPopupContainer : public litehtml::document_container {
 
   std::optional<std::string> resolve(const char* reference, const char* base) const;
   cairo_font_face_t* fontFace(const std::string& families, int weight, bool italic);
-  const Picture& image(const char* src, const char* base);
+  const PagePicture& image(const char* src, const char* base);
   // Sets the picture as the source of `cr`, its natural size shown as w x h
   // with its top-left corner at (x, y), repeating.
-  void setPictureSource(cairo_t* cr, const Picture& picture, double x, double y, double w, double h) const;
+  void setPictureSource(cairo_t* cr, const PagePicture& picture, double x, double y, double w, double h) const;
   void applyClips(cairo_t* cr) const;
 
   const PageFiles& files_;
@@ -91,7 +91,10 @@ class WebPopupContainer : public litehtml::document_container {
   std::optional<std::string> clicked_;
   std::vector<Clip> clips_;
   std::map<std::string, cairo_font_face_t*> faces_;
-  std::map<std::string, Picture> images_;  // no single: could not be loaded
+  PagePictures pictures_;
+  std::set<std::string> styleSheets_;  // imported already
+  std::size_t styleSheetBytes_;
+  std::string overBudget_;
 };
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 #include "engine/web_popup_page.h"
 
+#include "engine/web_popup_budget.h"
+
 #include <cairo.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -56,13 +61,56 @@ litehtml::context& sharedContext() {
   return context;
 }
 
+bool isTable(const litehtml::element& element) {
+  const litehtml::style_display display = element.get_display();
+  return display == litehtml::display_table || display == litehtml::display_inline_table;
+}
+
+// Why the parsed page is too big to lay out: its elements as litehtml made
+// them (words and the table parts it adds included), each weighed by the
+// tables around it, and how deep they nest. Empty when it is within.
+std::string treeOverBudget(const litehtml::element::ptr& root) {
+  struct Visit {
+    litehtml::element::ptr element;
+    int depth;
+    std::int64_t weight;  // 2 to the power of the tables around and at it
+  };
+  std::vector<Visit> toVisit{{root, 1, isTable(*root) ? 2 : 1}};
+  std::int64_t elements = 0;
+  while (!toVisit.empty()) {
+    const Visit visit = std::move(toVisit.back());
+    toVisit.pop_back();
+    if (visit.depth > pageDepthLimit) return "nests elements more than " + std::to_string(pageDepthLimit) + " deep";
+    if (!visit.element->is_white_space()) elements += visit.weight;
+    if (elements > pageElementLimit)
+      return "has more than " + std::to_string(pageElementLimit) + " elements and words, tables counted over";
+    for (std::size_t i = 0; i < visit.element->get_children_count(); ++i) {
+      litehtml::element::ptr child = visit.element->get_child(int(i));
+      const std::int64_t weight = isTable(*child) ? 2 * visit.weight : visit.weight;
+      toVisit.push_back({std::move(child), visit.depth + 1, weight});
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 WebPopupPage::WebPopupPage(const PageFiles& files, const std::string& html, const std::string& url, int width,
                            int height)
-    : container_(files, url, width, height), width_(width), height_(height) {
+    : container_(files, url, width, height, pageTextLimit - std::min(html.size(), pageTextLimit)),
+      width_(width),
+      height_(height),
+      refusal_(markupOverBudget(html)) {
+  if (!refusal_.empty()) return;
   document_ = litehtml::document::createFromUTF8(html.c_str(), &container_, &sharedContext());
-  if (document_) document_->render(width_);
+  const litehtml::element::ptr root = document_ ? document_->root() : nullptr;
+  refusal_ = !root ? "has no elements" : container_.overBudget();
+  if (refusal_.empty()) refusal_ = treeOverBudget(root);
+  if (refusal_.empty()) {
+    document_->render(width_);
+    refusal_ = container_.overBudget();
+  }
+  if (!refusal_.empty()) document_.reset();
 }
 
 void WebPopupPage::press(int x, int y) {

@@ -16,7 +16,8 @@ WebPopupTexture::~WebPopupTexture() {
 }
 
 void WebPopupTexture::draw(SDL_Renderer* renderer, const WebPopups& popups) {
-  if (!popups.isOpen()) return;
+  // A popup that shows no page draws nothing, not even its background.
+  if (!popups.content()) return;
   const Bounds area = popups.bounds();
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);

@@ -3,16 +3,11 @@
 #include <uriparser/Uri.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace engine {
 
 namespace {
-
-// Pages are small; anything bigger is not one of ours.
-constexpr std::uintmax_t maxPageBytes = 1 << 20;
 
 // A parsed URI that frees itself.
 class ParsedUri {
@@ -72,7 +67,8 @@ std::optional<std::string> resolveUrl(const std::string& base, const std::string
 
 PageFiles::PageFiles(const std::filesystem::path& resourceDir) {
   std::error_code error;
-  root_ = std::filesystem::weakly_canonical(std::filesystem::absolute(resourceDir, error), error);
+  root_ = std::filesystem::canonical(resourceDir, error);
+  if (error) root_ = std::filesystem::weakly_canonical(std::filesystem::absolute(resourceDir, error), error);
 }
 
 std::string PageFiles::urlOf(const std::string& relativePath) const {
@@ -94,36 +90,39 @@ std::optional<std::filesystem::path> PageFiles::localFile(const std::string& url
   const std::string host = lowered(rangeText(uri.get()->hostText));
   if (!host.empty() && host != "localhost") return std::nullopt;
 
-  std::filesystem::path file = "/";
+  std::vector<std::string> names;
   for (const UriPathSegmentA* segment = uri.get()->pathHead; segment; segment = segment->next) {
     std::string name = rangeText(segment->text);
+    if (name == ".") continue;
+    if (name == "..") {
+      if (!names.empty()) names.pop_back();
+      continue;
+    }
     name.resize(std::size_t(uriUnescapeInPlaceA(name.data()) - name.data()));
-    // An escaped slash or NUL would smuggle another path in.
-    if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos) return std::nullopt;
-    file /= name;
+    // A dot segment that was escaped shows only now; it is refused, as is an
+    // escaped slash or NUL, which would smuggle another path in.
+    if (name == "." || name == ".." || name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
+      return std::nullopt;
+    names.push_back(std::move(name));
   }
+  std::filesystem::path file = "/";
+  for (const std::string& name : names) file /= name;
   return inside(file);
 }
 
 std::optional<std::filesystem::path> PageFiles::inside(const std::filesystem::path& file) const {
   std::error_code error;
-  // Dot segments and links are followed before the check, so neither leads out.
-  const std::filesystem::path real = std::filesystem::weakly_canonical(file, error);
-  if (error || !startsWith(real, root_)) return std::nullopt;
+  // Every link on the way is followed before the check, so none leads out;
+  // the file must exist and be a regular one.
+  const std::filesystem::path real = std::filesystem::canonical(file, error);
+  if (error || !startsWith(real, root_) || !std::filesystem::is_regular_file(real, error)) return std::nullopt;
   return real;
 }
 
-std::optional<std::string> PageFiles::read(const std::string& url) const {
+FileContents PageFiles::read(const std::string& url, std::size_t limit) const {
   const auto file = localFile(url);
-  if (!file) return std::nullopt;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(*file, error) || std::filesystem::file_size(*file, error) > maxPageBytes)
-    return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  if (!file) return {.refusal = "is not a regular file inside the resource directory"};
+  return readRegularFile(*file, limit);
 }
 
 }  // namespace engine

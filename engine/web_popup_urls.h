@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/file_reading.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,12 +22,15 @@ class PageFiles {
   std::string urlOf(const std::string& relativePath) const;
   // Whether the URL is a file URL at all, inside the resource directory or not.
   static bool isFileUrl(const std::string& url);
-  // The file that a file URL names, when it lies inside the resource directory.
+  // The regular file that a file URL names, every link followed, when it lies
+  // inside the resource directory.
   std::optional<std::filesystem::path> localFile(const std::string& url) const;
-  // The file itself, links followed, when it lies inside the resource directory.
+  // The same for a path: the existing regular file it resolves to, when that
+  // lies inside the resource directory.
   std::optional<std::filesystem::path> inside(const std::filesystem::path& file) const;
-  // A file's text, when it lies inside the resource directory and can be read.
-  std::optional<std::string> read(const std::string& url) const;
+  // The bytes of the file a URL names, read through its resolved path within
+  // `limit`, or why not.
+  FileContents read(const std::string& url, std::size_t limit) const;
 
  private:
   std::filesystem::path root_;

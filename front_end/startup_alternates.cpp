@@ -18,7 +18,6 @@ void startLoop(game_core::Game& game) {
   engine.device().hideStatusBar();
   engine::GroupPtr root = engine.display().newGroup();
   root->insert(engine.scenes().view());
-  allowStoreLinks(game);
   engine.scenes().gotoScene(game_core::scenes::loadMainMenu);
 }
 
@@ -35,7 +34,6 @@ void startIphone(game_core::Game& game, LeaderboardDashboard& dashboard) {
   });
   root->insert(engine.scenes().view());
   startLeaderboard(game, dashboard);
-  allowStoreLinks(game);
   engine.scenes().gotoScene(game_core::scenes::loadLogo);
 }
 

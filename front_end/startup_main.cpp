@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "front_end/leaderboard_dashboard.h"
-#include "front_end/store_links.h"
 #include "game_core/config_keys.h"
 #include "game_core/scene_names.h"
 
@@ -31,7 +30,6 @@ void startUp(game_core::Game& game, LeaderboardDashboard& dashboard) {
   root->insert(engine.scenes().view());
 
   startLeaderboard(game, dashboard);
-  allowStoreLinks(game);
 
   engine.scenes().gotoScene(game_core::scenes::loadLogo);
 }
@@ -43,10 +41,6 @@ void startLeaderboard(game_core::Game& game, LeaderboardDashboard& dashboard) {
                         game.config.get(game_core::leaderboardProductSecretKey),
                         "Hoverlin", game.config.get(game_core::leaderboardAppIdKey));
   dashboard.install();
-}
-
-void allowStoreLinks(game_core::Game& game) {
-  game.engine.device().allowLinkScheme(linkScheme(game.config.get(game_core::storeAppDetailsLinkKey)));
 }
 
 bool onKeyEvent(game_core::Game& game, const engine::KeyEvent& event) {

@@ -19,9 +19,4 @@ std::string developerPageLink(const engine::Config& config) {
   return config.get(game_core::storeWebHostKey) + developerPagePath;
 }
 
-std::string linkScheme(const std::string& url) {
-  const auto colon = url.find(':');
-  return colon == std::string::npos ? std::string() : url.substr(0, colon);
-}
-
 }  // namespace front_end

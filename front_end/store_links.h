@@ -12,7 +12,4 @@ std::string appDetailsLink(const engine::Config& config);
 // The maker's developer page on the app store's web site.
 std::string developerPageLink(const engine::Config& config);
 
-// The scheme of a link ("market" for "market://details?id="), empty when it has none.
-std::string linkScheme(const std::string& url);
-
 }  // namespace front_end

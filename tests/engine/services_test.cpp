@@ -1,6 +1,7 @@
 #include "support/temp_folder.h"
 #include "engine/ad_service.h"
 #include "engine/config.h"
+#include "engine/device.h"
 #include "engine/leaderboard_service.h"
 #include "game_core/config_keys.h"
 
@@ -263,6 +264,25 @@ TEST(AdServiceTest, TracesRequestsAndTellsTheListenerNoAdIsAvailable) {
   for (const AdEvent& event : heard) {
     EXPECT_TRUE(event.isError);
     EXPECT_FALSE(event.response.empty());
+  }
+}
+
+// Link opener
+
+TEST(DeviceTest, OpensOnlyWebAndStoreLinks) {
+  Trace trace;
+  trace.keepInMemory(true);
+  Device device(trace, {});
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"http://site.example/", true},          {"https://site.example/", true},
+      {"market://details?id=x", true},         {"smb://host/share", false},
+      {"file:///etc/passwd", false},           {"HTTP://site.example/", false},
+      {"javascript:alert(1)", false},          {"no scheme", false},
+  };
+  for (const auto& [url, opens] : cases) {
+    trace.clearKept();
+    EXPECT_EQ(device.openURL(url), opens) << url;
+    EXPECT_EQ(trace.events().size(), opens ? 1u : 0u) << url;
   }
 }
 

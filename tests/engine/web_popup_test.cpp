@@ -5,9 +5,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -309,6 +313,156 @@ TEST_F(WebPopupTest, PicturesUseTheirTwiceSizeTwinWhereTheOutputIsLarge) {
   }
 }
 
+// ---- hostile pages
+
+// A picture file that declares a size in its header and holds no pixel data:
+// enough for a picture over every budget, which must never be decoded.
+void writePictureHeader(const fs::path& file, std::uint32_t w, std::uint32_t h) {
+  std::string png = "\x89PNG\r\n\x1a\n";
+  png += std::string("\0\0\0\x0dIHDR", 8);
+  for (const std::uint32_t side : {w, h})
+    for (int shift = 24; shift >= 0; shift -= 8) png += char((side >> shift) & 0xFF);
+  png += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+  std::ofstream(file, std::ios::binary) << png;
+}
+
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
+class HostilePageTest : public WebPopupTest {
+ protected:
+  HostilePageTest() {
+    // Outside the resource folder: red everywhere, so a read of it would show.
+    std::ofstream(outside_.path() / "secret.html") << "<html><body style=\"background: #ff0000\">secret</body></html>";
+    std::ofstream(outside_.path() / "secret.css") << "body { background: #ff0000; }";
+    writePicture(outside_.path() / "secret.png", 100, 40, 255, 0, 0);
+    for (const char* name : {"secret.html", "secret.css", "secret.png"})
+      fs::create_symlink(outside_.path() / name, resources_.path() / (std::string("notes") + fs::path(name).extension().string()));
+  }
+  void showPage() { popups().show({.left = 0, .top = 0, .width = 100, .height = 40, .page = "page.html"}); }
+  TempFolder outside_{"wendrill-outside"};
+};
+
+TEST_F(HostilePageTest, EachPageIsRefusedOrDrawnAndNothingOutsideTheFolderShows) {
+  struct Case {
+    std::string name;
+    std::function<void()> setUp;  // writes page.html and what it needs
+    std::string refusal;          // part of the reason; empty: the page is drawn
+  };
+  const auto page = [this](const std::string& head, const std::string& body) {
+    write("page.html", "<html><head>" + head + "</head><body style=\"margin: 0\">" + body + "</body></html>");
+  };
+  const std::vector<Case> cases = {
+      {"a style sheet and a picture through escaped dot segments and a link out",
+       [&] { page(R"(<link rel="stylesheet" href="x/%2e%2e/notes.css">)", R"(<img src="x/%2E%2E/notes.png">)"); }, ""},
+      {"a style sheet that imports itself",
+       [&] {
+         write("loop.css", "@import url(loop.css); @import url(loop.css?again);");
+         page(R"(<link rel="stylesheet" href="loop.css">)", "x");
+       },
+       ""},
+      {"a chain of style sheets over the limit",
+       [&] {
+         for (int i = 0; i < 20; ++i) write("s" + std::to_string(i) + ".css", "@import url(s" + std::to_string(i + 1) + ".css);");
+         page(R"(<link rel="stylesheet" href="s0.css">)", "x");
+       },
+       "style sheets"},
+      {"a root element shown as a table row", [&] { page("<style>html { display: table-row; }</style>", "x"); }, ""},
+      {"a root element shown as a table cell",
+       [&] { write("page.html", R"(<html style="display: table-cell"><body>x</body></html>)"); }, ""},
+      {"a picture wider than Cairo draws",
+       [&] {
+         writePicture(resources_.path() / "wide.png", 40000, 1, 0, 0, 0);
+         page("", R"(<img src="wide.png">)");
+       },
+       "a side"},
+      {"one large picture under four names",
+       [&] {
+         writePictureHeader(resources_.path() / "big.png", 8000, 8000);
+         page("", R"(<img src="big.png?1"><img src="big.png?2"><img src="big.png?3"><img src="big.png?4">)");
+       },
+       "pixels"},
+      {"one picture within the budget under four names, decoded once",
+       [&] {
+         writePicture(resources_.path() / "big.png", 1200, 1200, 0, 255, 0);
+         page("", R"(<img src="big.png?1"><img src="big.png?2"><img src="big.png?3"><img src="big.png?4">)");
+       },
+       ""},
+      {"a picture that is a pipe",
+       [&] {
+         ASSERT_EQ(::mkfifo((resources_.path() / "pipe.png").c_str(), 0600), 0);
+         page("", R"(<img src="pipe.png">)");
+       },
+       ""},
+      {"16 tables inside one another", [&] { page("", repeated("<table><tr><td>", 16) + "x"); }, "elements"},
+      {"8000 divisions inside one another", [&] { page("", repeated("<div>", 8000)); }, "elements"},
+      {"40 divisions inside one another", [&] { page("", repeated("<div>", 40)); }, "deep"},
+      {"a page of 1 MiB of tables", [&] { page("", repeated("<table><tr><td>", 1 << 16)); }, "larger than"},
+      {"a page that is a link out of the folder", [&] { fs::rename(resources_.path() / "notes.html", resources_.path() / "page.html"); },
+       "inside the resource directory"},
+      {"a page that is a pipe", [&] { ASSERT_EQ(::mkfifo((resources_.path() / "page.html").c_str(), 0600), 0); },
+       "not a regular file"},
+      {"a missing page", [] {}, "not a regular file"},
+  };
+  auto underneath = engine().display().newRect(0, 0, 480, 320);
+  underneath->fill = {0, 0, 255, 255};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* left : {"page.html", "wide.png", "big.png", "pipe.png"}) fs::remove(resources_.path() / left);
+    c.setUp();
+    engine().trace().clearKept();
+    SDL_Surface* surface = drawnAt(1, {.left = 0, .top = 0, .width = 100, .height = 40, .page = "page.html"});
+    const auto refused = events("popupRefused");
+    if (c.refusal.empty()) {
+      EXPECT_TRUE(refused.empty()) << (refused.empty() ? "" : refused[0].dump());
+      EXPECT_NE(popups().content(), nullptr);
+    } else {
+      ASSERT_EQ(refused.size(), 1u);
+      EXPECT_TRUE(std::string(refused[0]["url"]).ends_with("/page.html"));
+      EXPECT_THAT(std::string(refused[0]["reason"]), ::testing::HasSubstr(c.refusal));
+      EXPECT_EQ(popups().content(), nullptr);
+      EXPECT_EQ(pixelAt(surface, 50, 20), 0x0000FFu) << "a refused page draws nothing";
+    }
+    for (const auto& [x, y] : {std::pair{2, 2}, std::pair{50, 20}, std::pair{98, 38}})
+      EXPECT_NE(pixelAt(surface, x, y), 0xFF0000u) << "drawn from outside the folder at " << x << "," << y;
+    SDL_FreeSurface(surface);
+  }
+}
+
+TEST_F(HostilePageTest, ALinkOutOfTheFolderIsRefusedAndThePageStays) {
+  write("page.html", R"(<html><body style="margin: 0">
+    <a href="../x/%2e%2e/notes.html" style="display: block; width: 100px; height: 40px">notes</a></body></html>)");
+  showPage();
+  const auto shown = popups().version();
+  tap(50, 20);
+  const auto refused = events("popupRefused");
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_TRUE(std::string(refused[0]["url"]).ends_with("/x/%2e%2e/notes.html"));
+  EXPECT_EQ(popups().version(), shown);
+}
+
+TEST_F(WebPopupTest, APopupWithoutAPageTakesNoTouchesAndDrawsNothing) {
+  std::vector<engine::TouchPhase> game;
+  engine().runtime().addTouchListener([&](engine::TouchEvent& event) {
+    game.push_back(event.phase);
+    return true;
+  });
+  popups().show({.left = 0, .top = 270, .width = 294, .height = 50, .page = "missing.html", .hasBackground = true});
+  EXPECT_EQ(popupEventNames(), (std::vector<std::string>{"popupOpen", "popupRequest", "popupRefused"}));
+  EXPECT_TRUE(popups().isOpen()) << "it closes as any other, with a popupClose";
+  engine().input().queue(engine::TouchEvent{engine::TouchPhase::began, 100, 300, 1});
+  engine().runFrame();
+  engine().input().queue(engine::TouchEvent{engine::TouchPhase::ended, 100, 300, 1});
+  engine().runFrame();
+  EXPECT_EQ(game, (std::vector<engine::TouchPhase>{engine::TouchPhase::began, engine::TouchPhase::ended}));
+  SDL_Surface* surface = drawnAt(1, {.left = 0, .top = 0, .width = 100, .height = 40, .hasBackground = true});
+  EXPECT_EQ(pixelAt(surface, 50, 20), 0x000000u) << "no white background of an empty popup";
+  SDL_FreeSurface(surface);
+}
+
 TEST(PageUrls, ResolveLinksAgainstTheirPage) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"next.html", "file:///res/ads/next.html"},
@@ -335,13 +489,14 @@ TEST(PageUrls, OnlyFilesInsideTheResourceDirectoryAreLocalPages) {
   const std::string base = "file://" + root.string();
 
   EXPECT_EQ(files.urlOf("ads/admob"), base + "/ads/admob");
-  EXPECT_EQ(files.read(base + "/ads/admob"), "<html></html>");
+  EXPECT_EQ(files.read(base + "/ads/admob", engine::pageFileLimit).bytes, "<html></html>");
   EXPECT_EQ(files.localFile(base + "/ads/../ads/admob#top"), root / "ads" / "admob");
   EXPECT_EQ(files.localFile("file://localhost" + root.string() + "/ads/admob"), root / "ads" / "admob");
   for (const std::string& outside : {base + "/../secret.txt", base + "/ads%2F..%2F..%2Fsecret.txt",
+                                     base + "/x/%2e%2e/link.html", base + "/ads/%2E%2E/ads/admob", base + "/ads",
                                      "file://otherhost" + root.string() + "/ads/admob", base + "/link.html",
                                      std::string("http://example.com") + root.string() + "/ads/admob"})
-    EXPECT_FALSE(files.read(outside)) << outside;
+    EXPECT_FALSE(files.read(outside, engine::pageFileLimit)) << outside;
   EXPECT_TRUE(engine::PageFiles::isFileUrl("FILE:///x"));
   EXPECT_FALSE(engine::PageFiles::isFileUrl("https://x/"));
 }
