@@ -12,7 +12,10 @@
 
 void registerGame(engine::Engine& engine) {
   // The game lives as long as the scene factories and start-up scripts that share it.
-  auto game = std::make_shared<game_core::Game>(engine);
+  registerGame(engine, std::make_shared<game_core::Game>(engine));
+}
+
+void registerGame(engine::Engine& engine, const std::shared_ptr<game_core::Game>& game) {
   front_end::registerFrontEnd(engine, game);
   front_end::registerAlternateStartups(engine, game);
   level_scene::registerLevelScenes(engine, game);
@@ -22,6 +25,6 @@ void registerGame(engine::Engine& engine) {
 
 engine::GameHooks gameHooks() {
   engine::GameHooks hooks;
-  hooks.registerGame = registerGame;
+  hooks.registerGame = [](engine::Engine& engine) { registerGame(engine); };
   return hooks;
 }

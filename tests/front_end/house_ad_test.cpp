@@ -113,7 +113,7 @@ TEST(MainIphone, AFollowedLinkIsReloadedByTheNextGameOver) {
 TEST(HouseAd, OnlyWebLinksToTheHouseAdSiteOpenAndOnlyOtherSchemesLoad) {
   GameHarness h;
   h.start("main_iphone");
-  game_core::Game game(h.engine());
+  game_core::Game& game = h.game();
   const std::string domain = houseAdDomain();
   struct Case {
     std::string url;

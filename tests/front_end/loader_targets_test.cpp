@@ -59,10 +59,12 @@ class ResultsRun {
                 {{}, won ? courses::Segment{{"finishLine.png", finishKind(level), 480, -100}}
                          : courses::Segment{{"ring15R.png", courses::ringFront, 150, 200}}}} {
     h.writeSetting(game_core::unlockedLevelKey, unlocked);
-    game_ = std::make_shared<game_core::Game>(h.engine());
-    game_->state.gameMode = gameMode;
-    h.engine().scenes().registerScene("testlevel", [game = game_, this](engine::Engine&) {
-      return std::make_unique<level_scene::LevelScene>(*game, course_);
+    // The start-up script starts in taps mode; the run's mode is set as the
+    // scene is first built.
+    h.engine().scenes().registerScene("testlevel", [this, gameMode, first = true](engine::Engine&) mutable {
+      if (first) h.game().state.gameMode = gameMode;
+      first = false;
+      return std::make_unique<level_scene::LevelScene>(h.game(), course_);
     });
     h.start("main", "testlevel");
     h.tap(240, 160);
@@ -79,7 +81,6 @@ class ResultsRun {
   }
 
   courses::Course course_;
-  std::shared_ptr<game_core::Game> game_;
 };
 
 class ResultsOfLevel : public testing::TestWithParam<int> {};

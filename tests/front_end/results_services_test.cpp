@@ -16,7 +16,7 @@ namespace {
 TEST(ResultsOptionsOverlay, ReadsTheMusicSettingAtEachOpeningAndHidesTheHostButtons) {
   GameHarness h;
   h.start("main", "instructions");
-  game_core::Game game(h.engine());
+  game_core::Game& game = h.game();
   engine::Engine& e = h.engine();
   auto overlayGroup = e.display().newGroup();
   auto next = engine::Button::make(e, {.defaultImage = "btnNext2.png"});

@@ -19,17 +19,19 @@ inline constexpr game_core::GameMode pointsMode = game_core::GameMode::points;
 class LevelTest : public ::testing::Test {
  protected:
   void enterLevel(game_core::GameMode gameMode, const courses::Course& course = wendrill_testing::fixtureCourse()) {
-    game_ = std::make_shared<game_core::Game>(h.engine());
-    game_->state.gameMode = gameMode;
-    h.engine().scenes().registerScene("testlevel", [game = game_, &course](engine::Engine&) {
-      return std::make_unique<level_scene::LevelScene>(*game, course);
+    // The start-up script starts in taps mode; the test's mode is set as
+    // the scene is first built.
+    h.engine().scenes().registerScene("testlevel", [this, gameMode, &course, first = true](engine::Engine&) mutable {
+      if (first) h.game().state.gameMode = gameMode;
+      first = false;
+      return std::make_unique<level_scene::LevelScene>(h.game(), course);
     });
     h.start("main", "testlevel");
   }
 
   level_scene::LevelScene& scene() { return dynamic_cast<level_scene::LevelScene&>(*h.engine().scenes().current()); }
   const level_scene::LevelState& state() { return scene().state(); }
-  game_core::Game& game() { return *game_; }
+  game_core::Game& game() { return h.game(); }
 
   // The start touch, anywhere on the overlay.
   void startPlay() { h.tap(240, 160); }
@@ -51,6 +53,4 @@ class LevelTest : public ::testing::Test {
 
  private:
   bool fingerDown_ = false;
-
-  std::shared_ptr<game_core::Game> game_;
 };

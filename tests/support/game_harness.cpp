@@ -34,10 +34,19 @@ GameHarness::GameHarness(std::uint64_t seed, std::string environment) : document
   engine_->trace().keepInMemory(true);
 }
 
-GameHarness::~GameHarness() { engine_.reset(); }
+GameHarness::~GameHarness() {
+  game_.reset();
+  engine_.reset();
+}
+
+game_core::Game& GameHarness::game() {
+  if (!game_) game_ = std::make_shared<game_core::Game>(*engine_);
+  return *game_;
+}
 
 void GameHarness::start(const std::string& startup, const std::optional<std::string>& scene) {
-  registerGame(*engine_);
+  game();
+  registerGame(*engine_, game_);
   if (scene) engine_->scenes().redirectFirstChange(*scene);
   engine_->runStartup(startup);
 }

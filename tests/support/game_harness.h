@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "game_core/game.h"
 #include "support/temp_folder.h"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,8 @@ class GameHarness {
   ~GameHarness();
 
   engine::Engine& engine() { return *engine_; }
+  // The game every registered scene shares, made on first use.
+  game_core::Game& game();
   const std::filesystem::path& documents() const { return documents_; }
 
   // Registers the game and runs a start-up script; with `scene`, the first
@@ -61,4 +64,5 @@ class GameHarness {
   TempFolder folder_;
   std::filesystem::path documents_;
   std::unique_ptr<engine::Engine> engine_;
+  std::shared_ptr<game_core::Game> game_;
 };
