@@ -86,10 +86,12 @@ void ClassicResults::showResults(bool won) {
   countUp_.start(runScore_, {countingTotalText, finalTotalText}, state_.sounds.coinLoop, [this] { flashBestScore(); });
 }
 
-// Stored as it is submitted, so that leaving during the count-up keeps it.
+// Stored as it is submitted, so that leaving during the count-up keeps it;
+// kept for submission first, so that a kill after the store still submits it.
 void ClassicResults::storeNewBest() {
   newBest_ = storedBest_ < runScore_;
   if (!newBest_) return;
+  state_.game.leaderboard.keepForSubmission(courses::classicLeaderboardId, runScore_, "");
   state_.game.settings.saveValue(game_core::classicBestKey, runScore_);
   state_.game.leaderboard.submit(courses::classicLeaderboardId, runScore_, "");
 }

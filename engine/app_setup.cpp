@@ -2,22 +2,41 @@
 
 #include "engine/command_line.h"
 #include "engine/engine.h"
+#include "engine/quoted_text.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 
+// A folder the game can use, or why not. Every check takes an error code: a
+// name that cannot be looked at (a symlink loop, a name too long, a folder
+// on the way that may not be entered) is refused like one that is no folder.
+// `notMade` is why it could not be made, when the game tried.
+void requireFolder(const std::filesystem::path& folder, const std::string& from, int access,
+                   const std::error_code& notMade = {}) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(folder, error);
+  const std::string named = from + " " + quotedText(folder.string());
+  if (error && status.type() != std::filesystem::file_type::not_found)
+    throw UsageError(named + " cannot be checked: " + error.message());
+  if (!std::filesystem::is_directory(status)) throw UsageError(named + " is not a folder" + (notMade ? ": " + notMade.message() : ""));
+  if (::access(folder.c_str(), access) != 0) throw UsageError(named + " cannot be used: " + std::strerror(errno));
+}
+
 std::filesystem::path usableFolder(const std::filesystem::path& folder, const std::string& from) {
   if (folder.empty()) throw UsageError(from + " needs a folder, not \"\"");
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!std::filesystem::is_directory(folder))
-    throw UsageError(from + " \"" + folder.string() + "\" is not a folder" + (error ? ": " + error.message() : ""));
+  std::error_code notMade;
+  std::filesystem::create_directories(folder, notMade);
+  requireFolder(folder, from, R_OK | W_OK | X_OK, notMade);
   return folder;
 }
 
@@ -43,7 +62,7 @@ EngineOptions AppOptions::engineOptions() const {
 }
 
 void requireStartup(const Engine& engine, const std::string& name) {
-  if (!engine.hasStartup(name)) throw UsageError("--startup: no start-up script named \"" + name + "\"");
+  if (!engine.hasStartup(name)) throw UsageError("--startup: no start-up script named " + quotedText(name));
 }
 
 std::filesystem::path documentsDirectory(const std::optional<std::filesystem::path>& option) {
@@ -54,13 +73,18 @@ std::filesystem::path documentsDirectory(const std::optional<std::filesystem::pa
   if (char* preferences = SDL_GetPrefPath("Pellivar Studios", "Wendrill")) {
     folder = preferences;
     SDL_free(preferences);
+  } else {
+    // Without HOME there is no per-user folder; the player is told where the settings go instead.
+    std::error_code ignored;
+    std::fprintf(stderr, "settings: HOME is not set; the settings and scores go into %s\n",
+                 quotedText(std::filesystem::current_path(ignored).string()).c_str());
   }
   return usableFolder(folder, "the documents folder");
 }
 
 std::filesystem::path resourcesDirectory(const std::string& option) {
   if (option.empty()) throw UsageError("--resources needs a folder, not \"\"");
-  if (!std::filesystem::is_directory(option)) throw UsageError("--resources \"" + option + "\" is not a folder");
+  requireFolder(option, "--resources", R_OK | X_OK);
   return option;
 }
 

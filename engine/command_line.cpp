@@ -1,9 +1,11 @@
 #include "engine/command_line.h"
 
+#include "engine/quoted_text.h"
 #include "engine/whole_number.h"
 
 #include <algorithm>
 #include <iostream>
+#include <set>
 
 namespace engine {
 
@@ -32,6 +34,11 @@ void CommandLine::addOption(std::string name, std::string valueName, std::string
 
 void CommandLine::addVersion(std::string version) { version_ = std::move(version); }
 
+void CommandLine::addRepeatableOption(std::string name, std::string valueName, std::string help,
+                                      std::function<void(const std::string&)> apply) {
+  options_.push_back({std::move(name), std::move(valueName), std::move(help), std::move(apply), true});
+}
+
 bool CommandLine::parse(int argc, char** argv, std::ostream& out) const {
   if (given(argc, argv, helpOption)) {
     out << usage();
@@ -41,14 +48,17 @@ bool CommandLine::parse(int argc, char** argv, std::ostream& out) const {
     out << program_ << ' ' << version_ << '\n';
     return false;
   }
+  std::set<std::string> seen;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const auto found = std::find_if(options_.begin(), options_.end(), [&](const Option& o) { return o.name == arg; });
-    if (found == options_.end()) throw UsageError("unknown option \"" + arg + "\"");
+    if (found == options_.end()) throw UsageError("unknown option " + quotedText(arg));
+    const bool again = !seen.insert(arg).second;
     if (found->valueName.empty()) {
-      found->apply("");
+      if (!again) found->apply("");
       continue;
     }
+    if (again && !found->repeatable) throw UsageError(arg + " is given more than once");
     if (i + 1 >= argc) throw UsageError(arg + " needs a value (" + found->valueName + ")");
     found->apply(argv[++i]);
   }
@@ -71,7 +81,7 @@ std::string CommandLine::usage() const {
 
 long wholeNumber(const std::string& text, const std::string& option) {
   if (const auto value = wholeNumberIn<long>(text)) return *value;
-  throw UsageError(option + " needs a whole number, not \"" + text + "\"");
+  throw UsageError(option + " needs a whole number, not " + quotedText(text));
 }
 
 std::string nonEmpty(const std::string& text, const std::string& option) {

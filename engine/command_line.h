@@ -20,18 +20,23 @@ class CommandLine {
  public:
   CommandLine(std::string program, std::string purpose);
 
-  // A switch takes no value.
+  // A switch takes no value; given twice it means the same as once.
   void addSwitch(std::string name, std::string help, std::function<void()> apply);
-  // An option takes the next argument as its value, named `valueName` in the usage.
+  // An option takes the next argument as its value, named `valueName` in the
+  // usage. It may be given once.
   void addOption(std::string name, std::string valueName, std::string help,
                  std::function<void(const std::string&)> apply);
+  // The same, given any number of times, each value applied in turn.
+  void addRepeatableOption(std::string name, std::string valueName, std::string help,
+                           std::function<void(const std::string&)> apply);
   // Adds `--version`, which prints the program's name and `version` on one
   // line and stops, as `--help` does.
   void addVersion(std::string version);
 
-  // Applies the arguments in order; throws UsageError on an unknown option or
-  // a missing or refused value. With `--help` anywhere, only prints the usage
-  // on `out` and returns false; else likewise with `--version` and the version.
+  // Applies the arguments in order; throws UsageError on an unknown option, a
+  // missing or refused value or an option given twice. With `--help`
+  // anywhere, only prints the usage on `out` and returns false; else likewise
+  // with `--version` and the version.
   bool parse(int argc, char** argv, std::ostream& out) const;
   std::string usage() const;
   const std::string& program() const { return program_; }
@@ -40,6 +45,7 @@ class CommandLine {
   struct Option {
     std::string name, valueName, help;
     std::function<void(const std::string&)> apply;
+    bool repeatable = false;
   };
   std::string program_, purpose_, version_;
   std::vector<Option> options_;

@@ -1,6 +1,8 @@
 #include "engine/config.h"
 
-#include <fstream>
+#include "engine/file_reading.h"
+
+#include <sstream>
 #include <string_view>
 
 namespace engine {
@@ -18,8 +20,9 @@ std::string_view trimmed(std::string_view text) {
 }  // namespace
 
 Config::Config(std::filesystem::path file) : file_(std::move(file)) {
-  std::ifstream in(file_);
-  if (!in) throw ConfigError(file_.string() + ": cannot be opened");
+  const FileContents contents = readRegularFile(file_, configFileLimit);
+  if (!contents) throw ConfigError(file_.string() + ": cannot be read: " + contents.refusal);
+  std::istringstream in(contents.bytes);
 
   // Messages carry the file, the line number and at most the key: a value
   // may be a secret.
@@ -35,7 +38,6 @@ Config::Config(std::filesystem::path file) : file_(std::move(file)) {
     const auto [_, inserted] = values_.emplace(key, trimmed(content.substr(equals + 1)));
     if (!inserted) throw ConfigError(where + "duplicate key '" + key + "'");
   }
-  if (in.bad()) throw ConfigError(file_.string() + ": read failed");
 }
 
 const std::string& Config::get(const std::string& key) const {

@@ -5,15 +5,18 @@
 #include "engine/engine.h"
 #include "engine/file_reading.h"
 #include "engine/frame_pacer.h"
+#include "engine/quoted_text.h"
 #include "engine/renderer.h"
 #include "engine/window_manager.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <strings.h>
 
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -39,6 +42,21 @@ void setWindowIcon(SDL_Window* window, const std::filesystem::path& resources) {
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
+}
+
+// SDL falls back to a driver that shows nothing when no display named by the
+// environment answers. Such a driver is used only when asked for by name.
+bool unseenDriverNotAskedFor() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  if (strcasecmp(driver, "offscreen") != 0 && strcasecmp(driver, "dummy") != 0) return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || strcasecmp(driver, asked) != 0;
+}
+
+std::string environmentValue(const char* variable) {
+  const char* value = std::getenv(variable);
+  return std::string(variable) + (value ? "=" + quotedText(value) : " unset");
 }
 
 // Maps window events to the engine's touches and keys. Touch and mouse are
@@ -162,48 +180,21 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
     std::cerr << program << ": " << error.what() << '\n';
     return 2;
   }
-  if (!displayNamed()) {
-    std::cerr << program << ": no display found: DISPLAY and WAYLAND_DISPLAY are unset "
-              << "(set SDL_VIDEODRIVER to run on another video driver)\n";
-    return 1;
-  }
-
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << program << ": cannot open a display: " << SDL_GetError() << '\n';
-    return 1;
-  }
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_Window* window = SDL_CreateWindow("Wendrill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) {
-    std::cerr << program << ": cannot open a window: " << SDL_GetError() << '\n';
-    SDL_Quit();
-    return 1;
-  }
-  setWindowIcon(window, options.resourceDir);
-  // Vsync where the driver offers it; the pacer below keeps the game at 30
-  // frames a second whatever the monitor's refresh rate.
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-  SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  // After the renderer, which may make the window anew: never smaller than the content.
-  SDL_SetWindowMinimumSize(window, int(Display::contentWidth), int(Display::contentHeight));
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   int exitStatus = 0;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdlRenderer = nullptr;
   {
     options.seed = SDL_GetPerformanceCounter();
     routeAlsaMessagesToLog();
     options.soundOutput = SoundOutput::device;
     options.openLinks = true;
     Engine engine(options);
-    Renderer renderer(sdlRenderer);
-    engine.setRenderer(&renderer);
+    // The game and its start-up are checked before a display is needed, so
+    // a refused start-up is told as such on any machine.
     try {
       hooks.registerGame(engine);
       requireStartup(engine, app.startup);
-      engine.runStartup(app.startup);
     } catch (const UsageError& error) {
       std::cerr << program << ": " << error.what() << '\n';
       exitStatus = 2;
@@ -211,6 +202,53 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
       // A missing or malformed configuration file ends the game here, named.
       std::cerr << program << ": " << error.what() << '\n';
       exitStatus = 1;
+    }
+    if (exitStatus == 0 && !displayNamed()) {
+      std::cerr << program << ": no display found: DISPLAY and WAYLAND_DISPLAY are unset "
+                << "(set SDL_VIDEODRIVER to run on another video driver)\n";
+      exitStatus = 1;
+    }
+    if (exitStatus == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      std::cerr << program << ": cannot open a display: " << SDL_GetError() << '\n';
+      exitStatus = 1;
+    }
+    if (exitStatus == 0 && unseenDriverNotAskedFor()) {
+      std::cerr << program << ": cannot open a display (" << environmentValue("DISPLAY") << ", "
+                << environmentValue("WAYLAND_DISPLAY") << "): none answers, and the \"" << SDL_GetCurrentVideoDriver()
+                << "\" driver shows nothing (set SDL_VIDEODRIVER to it to run unseen)\n";
+      exitStatus = 1;
+    }
+    if (exitStatus == 0) {
+      SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+      window = SDL_CreateWindow("Wendrill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      if (!window) {
+        std::cerr << program << ": cannot open a window: " << SDL_GetError() << '\n';
+        exitStatus = 1;
+      }
+    }
+    if (window) {
+      setWindowIcon(window, options.resourceDir);
+      // Vsync where the driver offers it; the pacer below keeps the game at 30
+      // frames a second whatever the monitor's refresh rate.
+      SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+      sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+      if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+      // After the renderer, which may make the window anew: never smaller than the content.
+      SDL_SetWindowMinimumSize(window, int(Display::contentWidth), int(Display::contentHeight));
+      SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    }
+    std::optional<Renderer> renderer;
+    if (exitStatus == 0) {
+      renderer.emplace(sdlRenderer);
+      engine.setRenderer(&*renderer);
+      try {
+        engine.runStartup(app.startup);
+      } catch (const std::exception& error) {
+        std::cerr << program << ": " << error.what() << '\n';
+        exitStatus = 1;
+      }
     }
 
     WindowInput input(window, engine);
@@ -247,8 +285,8 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
       if (const double waitMs = pacer.waitAfterFrame(double(SDL_GetTicks64())); waitMs > 0) SDL_Delay(Uint32(waitMs));
     }
   }
-  SDL_DestroyRenderer(sdlRenderer);
-  SDL_DestroyWindow(window);
+  if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+  if (window) SDL_DestroyWindow(window);
   SDL_Quit();
   return exitStatus;
 }

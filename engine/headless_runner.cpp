@@ -3,6 +3,7 @@
 #include "engine/command_line.h"
 #include "engine/engine.h"
 #include "engine/offscreen_target.h"
+#include "engine/quoted_text.h"
 #include "engine/renderer.h"
 #include "engine/script.h"
 #include "engine/wav_writer.h"
@@ -43,9 +44,9 @@ CommandLine headlessCommandLine(HeadlessOptions& options, const GameHooks& hooks
   line.addOption("--audio-out", "FILE", "write the run's sound, a 22,050 Hz 16-bit WAV, to FILE",
                  [&](const std::string& v) { options.audioOut = nonEmpty(v, "--audio-out"); });
   line.addOption("--frames", "N", "stop after frame N", [&](const std::string& v) { options.frames = wholeNumber(v, "--frames"); });
-  line.addOption("--screenshot", "FRAME:FILE", "save the picture of frame FRAME to FILE (repeatable)", [&](const std::string& v) {
+  line.addRepeatableOption("--screenshot", "FRAME:FILE", "save the picture of frame FRAME to FILE (repeatable)", [&](const std::string& v) {
     const auto colon = v.find(':');
-    if (colon == std::string::npos || colon + 1 == v.size()) throw UsageError("--screenshot needs FRAME:FILE, not \"" + v + "\"");
+    if (colon == std::string::npos || colon + 1 == v.size()) throw UsageError("--screenshot needs FRAME:FILE, not " + quotedText(v));
     options.screenshots.emplace(wholeNumber(v.substr(0, colon), "--screenshot"), v.substr(colon + 1));
   });
   for (const auto& [name, headlessSwitch] : hooks.headlessSwitches)
@@ -54,7 +55,16 @@ CommandLine headlessCommandLine(HeadlessOptions& options, const GameHooks& hooks
 }
 
 void checkTrace(const Trace& trace, const std::filesystem::path& file) {
-  if (trace.failed()) throw std::runtime_error("cannot write trace " + file.string() + ": " + trace.failure());
+  if (trace.failed()) throw std::runtime_error("cannot write trace " + quotedText(file.string()) + ": " + trace.failure());
+}
+
+// A screenshot due after the last frame would never be taken.
+void requireScreenshotsWithinRun(const HeadlessOptions& options) {
+  if (!options.frames || options.screenshots.empty()) return;
+  const auto& [frame, file] = *options.screenshots.rbegin();
+  if (frame > *options.frames)
+    throw UsageError("screenshot " + quotedText(file) + " is due at frame " + std::to_string(frame) +
+                     ", after the last frame, " + std::to_string(*options.frames) + " (--frames)");
 }
 
 void checkSound(const WavWriter& sound, const std::filesystem::path& file) {
@@ -72,20 +82,22 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
   EngineOptions engineOptions;
   try {
     if (options.script) script = loadScript(*options.script);
+    for (const ScriptCommand& command : script)
+      if (command.kind == ScriptCommand::Kind::screenshot) options.screenshots.emplace(command.frame, command.file);
+    requireScreenshotsWithinRun(options);
     engineOptions = options.app.engineOptions();
   } catch (const std::exception& error) {
     std::cerr << program << ": " << error.what() << '\n';
     return 2;
   }
-  for (const ScriptCommand& command : script)
-    if (command.kind == ScriptCommand::Kind::screenshot) options.screenshots.emplace(command.frame, command.file);
 
   engineOptions.seed = options.seed;
   if (options.audioOut) engineOptions.soundOutput = SoundOutput::mix;
   Engine engine(engineOptions);
   if (options.trace && !engine.trace().open(*options.trace)) {
-    std::cerr << program << ": cannot write trace " << *options.trace << ": " << engine.trace().failure() << '\n';
-    return 2;
+    std::cerr << program << ": cannot write trace " << quotedText(options.trace->string()) << ": "
+              << engine.trace().failure() << '\n';
+    return 1;
   }
   std::optional<WavWriter> sound;
   if (options.audioOut && !sound.emplace(*options.audioOut, Audio::sampleRate).good()) {
@@ -100,7 +112,7 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
     for (const std::string& name : options.switches) hooks.headlessSwitches.at(name).install(engine);
     requireStartup(engine, options.app.startup);
     if (options.scene && !engine.scenes().hasScene(*options.scene))
-      throw UsageError("--scene: no scene named \"" + *options.scene + "\"");
+      throw UsageError("--scene: no scene named " + quotedText(*options.scene));
   } catch (const UsageError& error) {
     std::cerr << program << ": " << error.what() << '\n';
     return 2;
@@ -128,7 +140,8 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
       engine.runFrame();
       if (sound) sound->append(engine.audio().mixFrame());
       for (auto it = shots.first; it != shots.second; ++it)
-        if (!target.savePng(it->second)) throw std::runtime_error("cannot write screenshot " + it->second + ": " + SDL_GetError());
+        if (!target.savePng(it->second))
+          throw std::runtime_error("cannot write screenshot " + quotedText(it->second) + ": " + SDL_GetError());
       if (quitHere) engine.device().quit();
       if (options.trace) checkTrace(engine.trace(), *options.trace);
       if (sound) checkSound(*sound, *options.audioOut);

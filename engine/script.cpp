@@ -1,10 +1,11 @@
 #include "engine/script.h"
 
 #include "engine/engine.h"
+#include "engine/file_reading.h"
+#include "engine/quoted_text.h"
 #include "engine/whole_number.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -30,12 +31,12 @@ T number(std::istringstream& in, int line, const char* what) {
 template <typename T>
 T wholeNumber(const std::string& word, int line, const std::string& what) {
   if (const auto value = wholeNumberIn<T>(word)) return *value;
-  fail(line, "expected " + what + ", found \"" + word + "\"");
+  fail(line, "expected " + what + ", found " + quotedText(word));
 }
 
 void expectEnd(std::istringstream& in, int line) {
   std::string extra;
-  if (in >> extra) fail(line, "unexpected \"" + extra + "\"");
+  if (in >> extra) fail(line, "unexpected " + quotedText(extra));
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
     } else if (verb == "key") {
       std::string phase;
       if (!(in >> command.keyName >> phase)) fail(lineNumber, "expected a key name and down or up");
-      if (phase != "down" && phase != "up") fail(lineNumber, "expected down or up, found \"" + phase + "\"");
+      if (phase != "down" && phase != "up") fail(lineNumber, "expected down or up, found " + quotedText(phase));
       expectEnd(in, lineNumber);
       command.kind = Kind::key;
       command.keyDown = phase == "down";
@@ -92,7 +93,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
       command.kind = Kind::quit;
       expectEnd(in, lineNumber);
     } else {
-      fail(lineNumber, "unknown command \"" + verb + "\"");
+      fail(lineNumber, "unknown command " + quotedText(verb));
     }
     commands.push_back(command);
   }
@@ -100,13 +101,9 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
 }
 
 std::vector<ScriptCommand> loadScript(const std::filesystem::path& file) {
-  if (std::filesystem::is_directory(file)) throw ScriptError("--script \"" + file.string() + "\" is a folder, not a script");
-  std::ifstream in(file);
-  if (!in) throw ScriptError("cannot read script \"" + file.string() + "\"");
-  std::stringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ScriptError("cannot read script \"" + file.string() + "\"");
-  return parseScript(text.str());
+  const FileContents script = readRegularFile(file, scriptFileLimit);
+  if (!script) throw ScriptError("--script " + quotedText(file.string()) + ": " + script.refusal);
+  return parseScript(script.bytes);
 }
 
 void queueInput(Engine& engine, const ScriptCommand& command) {

@@ -32,7 +32,9 @@ struct ScriptError : std::runtime_error {
 // "tap" becomes a down on F and an up on F + 1; FINGER is a whole number, 1
 // when left out. A malformed line throws a ScriptError naming its line number.
 std::vector<ScriptCommand> parseScript(const std::string& text);
-// A folder, or a file that cannot be read, throws a ScriptError naming it.
+// Reads and parses a script file. One that is not a regular file (a folder, a
+// pipe, a device), is larger than scriptFileLimit or cannot be read throws a
+// ScriptError naming it and why.
 std::vector<ScriptCommand> loadScript(const std::filesystem::path& file);
 
 // Queues a command's touch, key or alert choice as input of the next frame;

@@ -27,7 +27,9 @@ void Trace::event(std::string_view ev, nlohmann::json fields) {
   line["ev"] = ev;
   for (auto& [key, value] : fields.items()) line[key] = std::move(value);
   if (file_ && !failed()) {
-    const std::string text = line.dump() + "\n";
+    // Text that is not UTF-8 (a configuration value, a file name) is written
+    // with U+FFFD in place of its bad bytes instead of ending the run.
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) fail();
   }

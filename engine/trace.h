@@ -11,7 +11,8 @@
 namespace engine {
 
 // The run's trace: JSON Lines, one event an object, each stamped with the
-// frame it happened on ("f") and its name ("ev"). Tests may also keep the
+// frame it happened on ("f") and its name ("ev"). Any text may be given:
+// bytes that are not UTF-8 are written as U+FFFD. Tests may also keep the
 // events in memory.
 class Trace {
  public:

@@ -1,5 +1,8 @@
 #include "game_core/settings_store.h"
 
+#include "engine/durable_file.h"
+#include "engine/quoted_text.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,42 +20,25 @@ namespace game_core {
 
 namespace {
 
-// Temporary files are ".<key>.tmp-XXXXXX": hidden, and told apart from keys,
-// which never start with a dot.
-constexpr std::string_view tempMarker = ".tmp-";
-constexpr std::size_t tempUniqueLength = 6;
-
 bool isUsableKey(const std::string& fileName) {
   return !fileName.empty() && fileName.front() != '.' &&
          fileName.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
-bool isLeftover(const std::string& name) {
-  const std::size_t tailLength = tempMarker.size() + tempUniqueLength;
-  return name.size() > tailLength + 1 && name.front() == '.' &&
-         std::string_view(name).substr(name.size() - tailLength, tempMarker.size()) == tempMarker;
-}
-
 void complain(const std::string& fileName, const char* what, int error) {
-  std::fprintf(stderr, "settings: %s \"%s\": %s\n", what, fileName.c_str(), std::strerror(error));
+  std::fprintf(stderr, "settings: %s %s: %s\n", what, engine::quotedText(fileName).c_str(), std::strerror(error));
 }
 
 void refuse(const std::string& fileName) {
-  std::fprintf(stderr, "settings: refused key \"%s\": not a plain file name\n", fileName.c_str());
+  std::fprintf(stderr, "settings: refused key %s: not a plain file name\n", engine::quotedText(fileName).c_str());
 }
 
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+// 0 when the file opens for reading or is missing, else why it does not.
+int unreadable(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? 0 : errno;
+  ::close(fd);
+  return 0;
 }
 
 // The content of an open file, up to `limit` bytes and one more, which tells
@@ -70,16 +56,6 @@ bool readUpTo(int fd, std::size_t limit, std::string& text) {
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-bool syncDirectory(const std::filesystem::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  const int error = errno;
-  ::close(fd);
-  errno = error;
-  return synced;
-}
 
 // At most the first bytes of a value, with what is not UTF-8 replaced: the
 // trace needs text, and a strange file must not flood it.
@@ -170,46 +146,26 @@ void SettingsStore::saveValue(const std::string& fileName, long long value) {
     refuse(fileName);
     return;
   }
+  // A file that is there but cannot be read (left by a run as another user)
+  // may hold a value the game could not see: it is never replaced.
+  if (const int error = unreadable(dir_ / fileName)) {
+    complain(fileName, "refused to replace a file that cannot be read (old value kept)", error);
+    return;
+  }
   if (writeFile(fileName, std::to_string(value))) {
     trace_.event("write", {{"key", fileName}, {"value", value}});
   }
 }
 
-// Writes a temporary file beside the key's file, makes it durable and renames
-// it over the key's file, so the key holds either its old text or the new.
+// The key's file holds either its old text or the new, whatever happens.
 bool SettingsStore::writeFile(const std::string& fileName, const std::string& text) {
-  std::string pattern = (dir_ / ("." + fileName + std::string(tempMarker))).string();
-  pattern.append(tempUniqueLength, 'X');
-  std::vector<char> tempName(pattern.begin(), pattern.end());
-  tempName.push_back('\0');
-
-  const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
-  if (fd < 0) {
-    complain(fileName, "cannot write (old value kept)", errno);
+  const engine::ReplaceResult written = engine::replaceFileDurably(dir_ / fileName, text);
+  if (!written) {
+    complain(fileName, written.failure, written.error);
     return false;
   }
-  const char* failure = nullptr;
-  int error = 0;
-  const auto failed = [&](const char* what) {
-    if (!failure) {
-      failure = what;
-      error = errno;
-    }
-  };
-  if (!writeAll(fd, text)) failed("cannot write (old value kept)");
-  if (!failure && ::fsync(fd) != 0) failed("cannot sync (old value kept)");
-  if (::close(fd) != 0) failed("cannot close (old value kept)");
-  if (!failure && ::rename(tempName.data(), (dir_ / fileName).c_str()) != 0) {
-    failed("cannot replace (old value kept)");
-  }
-  if (failure) {
-    ::unlink(tempName.data());
-    complain(fileName, failure, error);
-    return false;
-  }
-  // The new value is in place; a failed folder sync only means a power cut
-  // might still bring back the old one.
-  if (!syncDirectory(dir_)) complain(fileName, "cannot sync the folder after writing", errno);
+  // A failed folder sync only means a power cut might still bring back the old value.
+  if (!written.folderSynced) complain(fileName, "cannot sync the folder after writing", written.error);
   return true;
 }
 
@@ -219,7 +175,8 @@ void SettingsStore::removeLeftovers() {
   for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
     const std::string name = entries->path().filename().string();
     std::error_code entryError;
-    if (!isLeftover(name) || !entries->is_regular_file(entryError)) continue;
+    // A temporary file whose writer still runs is its write in progress.
+    if (!engine::isAbandonedTemporary(name) || !entries->is_regular_file(entryError)) continue;
     if (!std::filesystem::remove(entries->path(), entryError)) {
       std::fprintf(stderr, "settings: cannot remove leftover \"%s\": %s\n", name.c_str(),
                    entryError.message().c_str());

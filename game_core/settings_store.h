@@ -38,10 +38,12 @@ class SettingsStore {
   static std::string trimmed(const std::string& text);
 
   // Replaces the file's text with the decimal digits of `value`. When the
-  // write fails the old value stays.
+  // write fails the old value stays. A file that exists but cannot be opened
+  // for reading is never replaced: the save is refused and told of.
   void saveValue(const std::string& fileName, long long value);
 
-  // Deletes the temporary files of writes that were cut short.
+  // Deletes the temporary files of writes that were cut short: those whose
+  // writer has ended. Another running instance's write in progress stays.
   void removeLeftovers();
 
  private:

@@ -160,11 +160,14 @@ void ResultsScreen::storeNewBest(bool won) {
   if (state_.pointsMode()) {
     newBest_ = beatsPointsBest(runScore_, storedBest_);
     if (!newBest_) return;
+    // Kept for submission first, so that a kill after the store still submits it.
+    game.leaderboard.keepForSubmission(std::string(constants.pointsLeaderboardId), runScore_, "");
     game.settings.saveValue(game_core::pointsBestKey(state_.level), runScore_);
     game.leaderboard.submit(std::string(constants.pointsLeaderboardId), runScore_, "");
   } else {
     newBest_ = beatsTapsBest(runScore_, storedBest_);
     if (!newBest_) return;
+    game.leaderboard.keepForSubmission(std::string(constants.tapsLeaderboardId), runScore_, "");
     game.settings.saveValue(game_core::tapsBestKey(state_.level), runScore_);
     game.leaderboard.submit(std::string(constants.tapsLeaderboardId), runScore_, "");
   }

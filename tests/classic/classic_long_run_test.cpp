@@ -62,6 +62,9 @@ TEST_F(ClassicTest, AHundredRunsThroughReplayAndAnHourOfPlayKeepMemoryFlat) {
     ASSERT_TRUE(h.runUntil([&] { return h.findImage("btnReplay.png") != nullptr; }, 28));
     h.tap(129, 110);
     ASSERT_TRUE(h.runUntil([&] { return h.currentScene() == "levelclassic"; }, 40));
+    // The leaderboard's thread stores a new best in its own time; the heap is
+    // measured once it has, so its database's memory counts in every figure.
+    state().game.leaderboard.waitUntilIdle();
     if (run == 1) heapAfterFirst = liveHeapBytes();
     if (run == 10) {
       heapAfterTenth = liveHeapBytes();

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -128,6 +129,9 @@ TEST_F(LeaderboardTest, SubmissionsAreStoredAndRankedEitherWay) {
     service.submit("814436", 10, "");
     service.submit("814436", 20, "");
     service.submit("814436", 10, "");
+    // This run's scores count at once, stored or not yet.
+    EXPECT_THAT(service.boards(), ElementsAre("814436", "102"));
+    EXPECT_THAT(service.bestScores("814436", 2, false), ElementsAre(30, 20));
   }
   LeaderboardService reopened(trace, database);
   EXPECT_THAT(reopened.boards(), ElementsAre("814436", "102"));
@@ -144,18 +148,21 @@ TEST_F(LeaderboardTest, SubmissionsAreStoredAndRankedEitherWay) {
 
 TEST_F(LeaderboardTest, UnusableDatabaseIsReportedOnceAndTheGameGoesOn) {
   const fs::path blocker = writeFile(temp.path() / "not-a-folder", "x");
-  LeaderboardService service(trace, blocker / "leaderboard.sqlite");
-
   ::testing::internal::CaptureStderr();
+  LeaderboardService service(trace, blocker / "leaderboard.sqlite");
   service.submit("814436", 30, "");
+  service.waitUntilIdle();
+  const std::string first = ::testing::internal::GetCapturedStderr();
+  ::testing::internal::CaptureStderr();
   service.submit("814436", 40, "");
-  EXPECT_TRUE(service.boards().empty());
-  EXPECT_TRUE(service.bestScores("814436", 3, false).empty());
-  const std::string errors = ::testing::internal::GetCapturedStderr();
+  service.showLeaderboards("leaderboards");
+  service.waitUntilIdle();
+  const std::string again = ::testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-  EXPECT_THAT(errors, HasSubstr("leaderboard.sqlite"));
-  EXPECT_EQ(trace.events().size(), 2u) << "submissions are still traced";
+  EXPECT_THAT(first, HasSubstr("leaderboard.sqlite"));
+  EXPECT_THAT(first, HasSubstr(LeaderboardService::keptFileName));
+  EXPECT_EQ(again, "") << "told once";
+  EXPECT_EQ(trace.events().size(), 3u) << "submissions are still traced";
 }
 
 // Another program holding the database locked, as a second connection.
@@ -176,40 +183,141 @@ class Locker {
   sqlite3* db_ = nullptr;
 };
 
-TEST_F(LeaderboardTest, AScoreSubmittedWhileAnotherProgramHoldsTheDatabaseIsKeptForLater) {
+std::string keptLines(const fs::path& folder) {
+  std::ifstream in(folder / LeaderboardService::keptFileName);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(LeaderboardTest, NothingTheGameAsksWaitsWhileAnotherProgramHoldsTheDatabase) {
   const fs::path database = temp.path() / "leaderboard.sqlite";
   LeaderboardService service(trace, database);
   service.submit("814436", 10, "");
-  {
-    Locker locker(database);
-    ::testing::internal::CaptureStderr();
+  service.waitUntilIdle();
+  Locker locker(database);
+  ::testing::internal::CaptureStderr();
+  const auto slowest = [&](auto&& call) {
     const auto before = std::chrono::steady_clock::now();
-    service.submit("814436", 30, "");
-    const auto waited = std::chrono::steady_clock::now() - before;
-    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("kept"));
-    EXPECT_GE(waited, std::chrono::milliseconds(LeaderboardService::busyWaitMs - 20));
-    EXPECT_LT(waited, std::chrono::seconds(5));
-  }
+    call();
+    return std::chrono::steady_clock::now() - before;
+  };
+  const auto limit = std::chrono::milliseconds(LeaderboardService::busyWaitMs * 4 / 5);
+  EXPECT_LT(slowest([&] { service.submit("814436", 30, ""); }), limit);
+  EXPECT_LT(slowest([&] { service.showLeaderboards("leaderboards"); }), limit);
+  EXPECT_LT(slowest([&] { EXPECT_THAT(service.bestScores("814436", 5, false), ElementsAre(30, 10)); }), limit);
+  service.waitUntilIdle();
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("kept for later"));
+
   // The board is still on: the kept score goes in with the next one.
+  locker.release();
   service.submit("814436", 20, "");
-  EXPECT_THAT(service.bestScores("814436", 5, false), ElementsAre(30, 20, 10));
+  service.waitUntilIdle();
   LeaderboardService reopened(trace, database);
   EXPECT_THAT(reopened.bestScores("814436", 5, false), ElementsAre(30, 20, 10));
+  EXPECT_EQ(keptLines(temp.path()), "");
 }
 
 TEST_F(LeaderboardTest, ALockReleasedWithinTheWaitDelaysTheScoreButDoesNotDropIt) {
   const fs::path database = temp.path() / "leaderboard.sqlite";
   LeaderboardService service(trace, database);
   service.submit("814436", 10, "");
+  service.waitUntilIdle();
   Locker locker(database);
-  std::thread release([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(LeaderboardService::busyWaitMs / 5));
-    locker.release();
-  });
   service.submit("814436", 30, "");
-  release.join();
+  std::this_thread::sleep_for(std::chrono::milliseconds(LeaderboardService::busyWaitMs / 5));
+  locker.release();
+  service.waitUntilIdle();
   LeaderboardService reopened(trace, database);
   EXPECT_THAT(reopened.bestScores("814436", 5, false), ElementsAre(30, 10));
+}
+
+// A score kept while the database is locked outlives the process and is
+// stored once: by the next start, and never again after it.
+TEST_F(LeaderboardTest, AScoreKeptWhenTheProcessEndsIsStoredOnceAtTheNextStart) {
+  const fs::path database = temp.path() / "leaderboard.sqlite";
+  {
+    Locker locker(database);
+    ::testing::internal::CaptureStderr();
+    LeaderboardService service(trace, database);
+    service.submit("814436", 267, "");
+    service.waitUntilIdle();
+    ::testing::internal::GetCapturedStderr();
+  }
+  EXPECT_THAT(keptLines(temp.path()), HasSubstr("267"));
+  {
+    LeaderboardService nextStart(trace, database);
+    EXPECT_THAT(nextStart.bestScores("814436", 5, false), ElementsAre(267));
+  }
+  EXPECT_EQ(keptLines(temp.path()), "");
+  LeaderboardService later(trace, database);
+  EXPECT_THAT(later.bestScores("814436", 5, false), ElementsAre(267));
+}
+
+// A run stored a kept score but ended before it could take it off the kept
+// list: the next start finds it stored and does not store it again.
+TEST_F(LeaderboardTest, AKeptScoreTheDatabaseHoldsAlreadyIsNotStoredTwice) {
+  const fs::path database = temp.path() / "leaderboard.sqlite";
+  const fs::path kept = temp.path() / LeaderboardService::keptFileName;
+  {
+    LeaderboardService service(trace, database);
+    {
+      Locker locker(database);
+      ::testing::internal::CaptureStderr();
+      service.submit("814436", 40, "");
+      service.waitUntilIdle();
+      ::testing::internal::GetCapturedStderr();
+      fs::copy_file(kept, temp.path() / "kept-before");
+    }
+    service.showLeaderboards("leaderboards");
+    service.waitUntilIdle();
+  }
+  fs::copy_file(temp.path() / "kept-before", kept, fs::copy_options::overwrite_existing);
+  {
+    LeaderboardService nextStart(trace, database);
+    EXPECT_THAT(nextStart.bestScores("814436", 5, false), ElementsAre(40));
+  }
+  EXPECT_EQ(keptLines(temp.path()), "");
+  LeaderboardService later(trace, database);
+  EXPECT_THAT(later.bestScores("814436", 5, false), ElementsAre(40));
+}
+
+// Killed right after keeping a best, before its submit(): the next start submits it.
+TEST_F(LeaderboardTest, AScoreKeptForSubmissionByARunKilledBeforeSubmittingIsStoredAtTheNextStart) {
+  const fs::path database = temp.path() / "leaderboard.sqlite";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    Trace quiet;
+    auto* service = new LeaderboardService(quiet, database);  // never destroyed: the process is killed
+    service->keepForSubmission("814436", 512, "");
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  {
+    LeaderboardService nextStart(trace, database);
+    nextStart.submit("814436", 100, "");
+  }
+  LeaderboardService later(trace, database);
+  EXPECT_THAT(later.bestScores("814436", 5, false), ElementsAre(512, 100));
+}
+
+// Two instances of the game keeping scores in one folder lose none of each other's.
+TEST_F(LeaderboardTest, TwoInstancesKeepingScoresInOneFolderKeepBoth) {
+  const fs::path database = temp.path() / "leaderboard.sqlite";
+  {
+    Locker locker(database);
+    ::testing::internal::CaptureStderr();
+    LeaderboardService first(trace, database), second(trace, database);
+    first.submit("814436", 1, "");
+    second.submit("814436", 2, "");
+    first.submit("814436", 3, "");
+    first.waitUntilIdle();
+    second.waitUntilIdle();
+    ::testing::internal::GetCapturedStderr();
+  }
+  { LeaderboardService nextStart(trace, database); }
+  LeaderboardService later(trace, database);
+  EXPECT_THAT(later.bestScores("814436", 5, false), ElementsAre(3, 2, 1));
 }
 
 TEST_F(LeaderboardTest, TraceShowsTheDisplayNameButNeverTheKeyOrSecret) {

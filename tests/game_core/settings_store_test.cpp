@@ -2,6 +2,8 @@
 #include "game_core/settings_keys.h"
 #include "game_core/settings_store.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -253,13 +255,62 @@ TEST_F(SettingsStoreTest, KeyThatExistsButCannotBeReadReadsOneAndIsLeftAlone) {
   EXPECT_EQ(namesIn(documents), (std::set<std::string>{musicOnKey, gameTypeKey})) << "no temporary file left";
 }
 
+// What one run of the game as root leaves in a player's folder: files only
+// root may read. The player's run reads them as 1 and must not replace them.
+TEST_F(SettingsStoreTest, AFileThatExistsButCannotBeReadIsNeverReplaced) {
+  const uid_t player = 65534;
+  fs::create_directories(documents);
+  ASSERT_EQ(::chown(temp.path().c_str(), player, player), 0);
+  ASSERT_EQ(::chown(documents.c_str(), player, player), 0);
+  const std::string best = pointsBestKey(1);
+  for (const auto& [key, text] : {std::pair{best, "99999"}, std::pair{std::string(unlockedLevelKey), "9"}}) {
+    writeText(documents / key, text);
+    fs::permissions(documents / key, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  const fs::path told = temp.path() / "told.txt";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int out = ::open(told.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    ::dup2(out, 2);
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(player, player, player) != 0 ||
+        ::setresuid(player, player, player) != 0)
+      ::_exit(3);
+    engine::Trace quiet;
+    SettingsStore asPlayer(documents, quiet);
+    const bool readAsOne = asPlayer.loadValue(best) == "1" && asPlayer.loadValue(unlockedLevelKey) == "1";
+    asPlayer.saveValue(best, 2585);
+    asPlayer.saveValue(unlockedLevelKey, 2);
+    asPlayer.saveValue(musicOnKey, 0);  // a file it may write is written as ever
+    ::_exit(readAsOne && asPlayer.loadValue(musicOnKey) == "0" ? 0 : 4);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(fileText(documents / best), "99999");
+  EXPECT_EQ(fileText(documents / unlockedLevelKey), "9");
+  const std::string message = fileText(told);
+  for (const std::string& key : {best, std::string(unlockedLevelKey)})
+    EXPECT_NE(message.find("refused to replace a file that cannot be read (old value kept) \"" + key + "\": Permission denied"),
+              std::string::npos)
+        << message;
+  EXPECT_EQ(namesIn(documents), (std::set<std::string>{best, unlockedLevelKey, musicOnKey})) << "no temporary file left";
+}
+
 TEST_F(SettingsStoreTest, RemoveLeftoversDeletesOnlyTemporaryFilesOfInterruptedWrites) {
-  for (const char* name : {".musicOn.txt.tmp-Ab12Cd", ".highScorePts3.txt.tmp-zzzzzz", "musicOn.txt",
-                           "notes.tmp-123456", ".hidden", ".x.tmp-short"}) {
+  // A writer that has ended, and one still running (another instance's write in progress).
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  const std::string live = ".gameType.txt.tmp-" + std::to_string(::getpid()) + "-Qw12Er";
+  const std::string dead = ".unlockedlevel.txt.tmp-" + std::to_string(ended) + "-Zx34Cv";
+  for (const std::string& name : {std::string(".musicOn.txt.tmp-Ab12Cd"), std::string(".highScorePts3.txt.tmp-zzzzzz"),
+                                  std::string("musicOn.txt"), std::string("notes.tmp-123456"), std::string(".hidden"),
+                                  std::string(".x.tmp-short"), live, dead}) {
     writeText(documents / name, "7");
   }
   store.removeLeftovers();
-  EXPECT_EQ(namesIn(documents), (std::set<std::string>{"musicOn.txt", "notes.tmp-123456", ".hidden", ".x.tmp-short"}));
+  EXPECT_EQ(namesIn(documents),
+            (std::set<std::string>{"musicOn.txt", "notes.tmp-123456", ".hidden", ".x.tmp-short", live}));
 }
 
 TEST_F(SettingsStoreTest, KeyThatIsNotAPlainFileNameIsRefused) {
