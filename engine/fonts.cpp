@@ -1,5 +1,7 @@
 #include "engine/fonts.h"
 
+#include "engine/file_reading.h"
+
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
@@ -36,7 +38,8 @@ class FontStore {
     TTF_Font* opened = nullptr;
     if (ready_) {
       const std::string path = pathFor(name);
-      if (!path.empty()) opened = TTF_OpenFont(path.c_str(), size);
+      if (const std::string* bytes = path.empty() ? nullptr : fileBytes(path))
+        opened = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, size);
       if (!path.empty() && !opened) std::fprintf(stderr, "wendrill: cannot open font %s\n", path.c_str());
       if (opened && outlinePixels > 0) TTF_SetFontOutline(opened, outlinePixels);
     }
@@ -46,6 +49,18 @@ class FontStore {
 
  private:
   FontStore() : ready_(TTF_WasInit() || TTF_Init() == 0) {}
+
+  // A font file's bytes, read once: every size and outline of a font then
+  // opens from memory, where FreeType's many small reads cost nothing.
+  const std::string* fileBytes(const std::string& path) {
+    if (auto found = files_.find(path); found != files_.end()) return &found->second;
+    FileContents contents = readRegularFile(path, fontFileLimit);
+    if (!contents) {
+      std::fprintf(stderr, "wendrill: cannot read font %s (%s)\n", path.c_str(), contents.refusal.c_str());
+      return nullptr;
+    }
+    return &files_.emplace(path, std::move(contents.bytes)).first->second;
+  }
 
   std::string pathFor(const std::string& name) {
     if (auto found = paths_.find(name); found != paths_.end()) return found->second;
@@ -70,6 +85,7 @@ class FontStore {
   std::mutex mutex_;
   const bool ready_;
   std::map<std::string, std::string> paths_;
+  std::map<std::string, std::string> files_;  // by path
   std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;  // by name, size and outline
 };
 
