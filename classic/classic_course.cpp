@@ -2,6 +2,7 @@
 
 #include "flight/moving_ring.h"
 #include "flight/player_bird.h"
+#include "flight/resting_body.h"
 #include "flight/sensor.h"
 
 #include <cmath>
@@ -114,6 +115,9 @@ void recycle(ClassicState& state, int number, PoolRing& ring) {
 // is within reach of the bird and wait where they are elsewhere: moving a
 // body costs the physics engine far more than anything else in a frame.
 constexpr double sensorReach = 100;  // from the bird's x to the front half's
+// Bodies wake this near the bird: its radius is 19, and the course moves
+// about 4 px a frame.
+constexpr double wakeReach = 40;
 
 void placeSensors(PoolRing& ring, const RingOutline& outline) {
   if (std::abs(ring.front->x - flight::birdX) > sensorReach) return;
@@ -121,6 +125,7 @@ void placeSensors(PoolRing& ring, const RingOutline& outline) {
                                        std::pair{ring.gate, outline.gate}}) {
     sensor->x = centre.x;
     sensor->y = centre.y;
+    flight::restUnlessNearBird(*sensor, wakeReach);
   }
 }
 
@@ -161,10 +166,11 @@ void scrollFruit(ClassicState& state, double dt) {
     fruit.x -= fruit.dx * dt * timeToPixels;
     if (fruit.x + fruit.width() < 0) {
       fruit.isVisible = true;
-      fruit.body()->setActive(true);
       fruit.y = 0;
       fruit.translate(candidate.x, candidate.y);
     }
+    // An eaten fruit stays hidden and resting until it comes round again.
+    flight::restUnlessNearBird(fruit, wakeReach, fruit.isVisible);
   }
 }
 
@@ -219,6 +225,10 @@ void makeRingPool(ClassicState& state) {
     ring.topEdge->size = sizeClassOfWidth(ring.front->width());
     ring.bottomEdge = flight::makeSensor(state.engine, -100, -100, edgeSize, edgeSize, ids::ringEdge);
   }
+  // Nothing starts within the bird's reach, and the goal never comes near.
+  for (PoolRing& ring : course.ringPool)
+    for (const RectPtr& sensor : {ring.gate, ring.topEdge, ring.bottomEdge}) flight::restUnlessNearBird(*sensor, wakeReach);
+  flight::restUnlessNearBird(*course.goalSensor, wakeReach);
 }
 
 void makeFruitPool(ClassicState& state) {
@@ -231,6 +241,7 @@ void makeFruitPool(ClassicState& state) {
     fruit->myName = setUp.name;
     fruit->dx = fruitSpeedFactor;
     state.engine.physics().addBody(fruit, engine::BodyType::kinematicBody, {.isSensor = true});
+    flight::restUnlessNearBird(*fruit, wakeReach);
     state.course.fruitPool[i] = fruit;
   }
   state.course.scrollRate = state.course.fruitPool[0]->dx * timeToPixels;

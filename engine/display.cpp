@@ -14,7 +14,7 @@ std::shared_ptr<Image> Display::newImage(const std::string& file, double left, d
 }
 
 std::shared_ptr<Image> Display::newImageRect(const std::string& file, double w, double h) {
-  images_.surface(file);
+  images_.size(file);  // names a missing file now, as a natural-size image does
   return onStage(std::make_shared<Image>(file, w, h));
 }
 

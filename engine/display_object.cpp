@@ -15,6 +15,13 @@ std::uint64_t nextSerial() {
 }
 }  // namespace
 
+Visibility& Visibility::operator=(bool shown) {
+  if (shown == shown_) return *this;
+  shown_ = shown;
+  if (Group* group = owner_.parent_) group->shownStale_ = true;
+  return *this;
+}
+
 DisplayObject::DisplayObject() : serial_(nextSerial()) {}
 
 DisplayObject::~DisplayObject() = default;
@@ -123,6 +130,7 @@ void Group::insert(std::size_t index, const ObjectPtr& child) {
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
   child->parent_ = this;
+  shownStale_ = true;
 }
 
 void Group::toFront(const DisplayObject& child) {
@@ -131,6 +139,7 @@ void Group::toFront(const DisplayObject& child) {
   ObjectPtr moved = *it;
   children_.erase(it);
   children_.push_back(std::move(moved));
+  shownStale_ = true;
 }
 
 void Group::removeChildren() {
@@ -142,12 +151,25 @@ void Group::detach(const DisplayObject& child) {
   if (it == children_.end()) return;
   (*it)->parent_ = nullptr;
   children_.erase(it);
+  shownStale_ = true;
+}
+
+const std::vector<DisplayObject*>& Group::shownChildren() const {
+  if (shownStale_) {
+    shown_.clear();
+    for (const ObjectPtr& child : children_)
+      if (child->isVisible) shown_.push_back(child.get());
+    shownStale_ = false;
+  }
+  return shown_;
 }
 
 void Group::onRemoved() {
   // A removed group takes its children with it.
   auto children = std::move(children_);
   children_.clear();
+  shown_.clear();
+  shownStale_ = false;
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     (*it)->parent_ = nullptr;
     (*it)->markRemoved();

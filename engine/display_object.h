@@ -34,6 +34,24 @@ using TouchListener = std::function<bool(TouchEvent&)>;
 using CollisionListener = std::function<void(CollisionEvent&)>;
 using ListenerId = std::uint64_t;
 
+class DisplayObject;
+
+// Whether an object is shown; it reads and assigns as a bool. An assignment
+// that changes it tells the object's group, which keeps its shown children
+// apart, so that the walks of every frame pass hidden objects by unvisited.
+class Visibility {
+ public:
+  explicit Visibility(DisplayObject& owner) : owner_(owner) {}
+  Visibility(const Visibility&) = delete;
+  Visibility& operator=(const Visibility& other) { return *this = bool(other); }
+  Visibility& operator=(bool shown);
+  operator bool() const { return shown_; }
+
+ private:
+  DisplayObject& owner_;
+  bool shown_ = true;
+};
+
 // A node of the display list. Positions are in the parent's coordinates, in
 // content pixels; x and y name the reference point (the centre unless set
 // otherwise). Removal is safe at any time: a removed object leaves its parent,
@@ -49,7 +67,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   double x = 0, y = 0;
   double alpha = 1;  // 0 to 1
   double xScale = 1, yScale = 1;
-  bool isVisible = true;
+  Visibility isVisible{*this};
   // Hidden or inactive objects take no touches.
   bool isHitTestable = true;
 
@@ -104,6 +122,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
  protected:
   friend class Group;
+  friend class Visibility;
   virtual void onRemoved() {}
 
  private:
@@ -132,6 +151,9 @@ class Group : public DisplayObject {
   std::size_t numChildren() const { return children_.size(); }
   const ObjectPtr& child(std::size_t index) const { return children_.at(index); }
   const std::vector<ObjectPtr>& children() const { return children_; }
+  // The children that are shown, in drawing order: what the walks of every
+  // frame (drawing, hit-testing) visit, however many hidden ones are kept.
+  const std::vector<DisplayObject*>& shownChildren() const;
   // Removes every child, the last one first.
   void removeChildren();
 
@@ -143,8 +165,11 @@ class Group : public DisplayObject {
 
  private:
   friend class DisplayObject;
+  friend class Visibility;
   void detach(const DisplayObject& child);
   std::vector<ObjectPtr> children_;
+  mutable std::vector<DisplayObject*> shown_;
+  mutable bool shownStale_ = false;
 };
 
 using GroupPtr = std::shared_ptr<Group>;

@@ -13,6 +13,7 @@ inline constexpr std::size_t scriptFileLimit = 16 * 1024 * 1024;
 inline constexpr std::size_t pageFileLimit = 1024 * 1024;
 inline constexpr std::size_t pictureFileLimit = 32 * 1024 * 1024;
 inline constexpr std::size_t soundFileLimit = 64 * 1024 * 1024;
+inline constexpr std::size_t fontFileLimit = 32 * 1024 * 1024;
 
 // A whole file's bytes, or why it was not read.
 struct FileContents {

@@ -1,9 +1,14 @@
 #include "engine/fonts.h"
 
+#include "engine/file_reading.h"
+
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace engine {
 
@@ -16,49 +21,80 @@ std::string patternFor(const std::string& name) {
   return name;
 }
 
-}  // namespace
-
-Fonts::Fonts() { ready_ = TTF_WasInit() || TTF_Init() == 0; }
-
-Fonts::~Fonts() {
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
-}
-
-std::string Fonts::pathFor(const std::string& name) {
-  if (auto found = paths_.find(name); found != paths_.end()) return found->second;
-  std::string path;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(patternFor(name).c_str()));
-  if (pattern) {
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-      FcChar8* file = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) path = reinterpret_cast<char*>(file);
-      FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
+// The fonts of the process. Engines made on other threads (tools, tests)
+// find and open fonts through it safely: its tables are locked. It is never
+// destroyed, so no engine outlives a font it holds.
+class FontStore {
+ public:
+  static FontStore& instance() {
+    static FontStore* const store = new FontStore;
+    return *store;
   }
-  if (path.empty()) std::fprintf(stderr, "wendrill: no font found for \"%s\"\n", name.c_str());
-  paths_[name] = path;
-  return path;
-}
+
+  TTF_Font* font(const std::string& name, int size, int outlinePixels) {
+    const std::lock_guard lock(mutex_);
+    const auto key = std::make_tuple(name, size, outlinePixels);
+    if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    TTF_Font* opened = nullptr;
+    if (ready_) {
+      const std::string path = pathFor(name);
+      if (const std::string* bytes = path.empty() ? nullptr : fileBytes(path))
+        opened = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, size);
+      if (!path.empty() && !opened) std::fprintf(stderr, "wendrill: cannot open font %s\n", path.c_str());
+      if (opened && outlinePixels > 0) TTF_SetFontOutline(opened, outlinePixels);
+    }
+    fonts_[key] = opened;
+    return opened;
+  }
+
+ private:
+  FontStore() : ready_(TTF_WasInit() || TTF_Init() == 0) {}
+
+  // A font file's bytes, read once: every size and outline of a font then
+  // opens from memory, where FreeType's many small reads cost nothing.
+  const std::string* fileBytes(const std::string& path) {
+    if (auto found = files_.find(path); found != files_.end()) return &found->second;
+    FileContents contents = readRegularFile(path, fontFileLimit);
+    if (!contents) {
+      std::fprintf(stderr, "wendrill: cannot read font %s (%s)\n", path.c_str(), contents.refusal.c_str());
+      return nullptr;
+    }
+    return &files_.emplace(path, std::move(contents.bytes)).first->second;
+  }
+
+  std::string pathFor(const std::string& name) {
+    if (auto found = paths_.find(name); found != paths_.end()) return found->second;
+    std::string path;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(patternFor(name).c_str()));
+    if (pattern) {
+      FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+      FcDefaultSubstitute(pattern);
+      FcResult result;
+      if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) path = reinterpret_cast<char*>(file);
+        FcPatternDestroy(match);
+      }
+      FcPatternDestroy(pattern);
+    }
+    if (path.empty()) std::fprintf(stderr, "wendrill: no font found for \"%s\"\n", name.c_str());
+    paths_[name] = path;
+    return path;
+  }
+
+  std::mutex mutex_;
+  const bool ready_;
+  std::map<std::string, std::string> paths_;
+  std::map<std::string, std::string> files_;  // by path
+  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;  // by name, size and outline
+};
+
+}  // namespace
 
 TTF_Font* Fonts::font(const std::string& name, int size) { return outlinedFont(name, size, 0); }
 
 TTF_Font* Fonts::outlinedFont(const std::string& name, int size, int outlinePixels) {
-  const auto key = std::make_tuple(name, size, outlinePixels);
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  TTF_Font* opened = nullptr;
-  if (ready_) {
-    const std::string path = pathFor(name);
-    if (!path.empty()) opened = TTF_OpenFont(path.c_str(), size);
-    if (!path.empty() && !opened) std::fprintf(stderr, "wendrill: cannot open font %s\n", path.c_str());
-    if (opened && outlinePixels > 0) TTF_SetFontOutline(opened, outlinePixels);
-  }
-  fonts_[key] = opened;
-  return opened;
+  return FontStore::instance().font(name, size, outlinePixels);
 }
 
 Point Fonts::measure(const std::string& name, int size, const std::string& text) {

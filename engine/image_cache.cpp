@@ -1,6 +1,7 @@
 #include "engine/image_cache.h"
 
 #include "engine/double_size_name.h"
+#include "engine/file_reading.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,43 +10,95 @@
 
 namespace engine {
 
-ImageCache::~ImageCache() {
-  for (auto& [file, surface] : surfaces_) SDL_FreeSurface(surface);
-  for (auto& [file, surface] : twins_) SDL_FreeSurface(surface);
+namespace {
+
+constexpr PictureSize placeholderSize{16, 16};
+
+SurfacePtr placeholder() {
+  SurfacePtr made(SDL_CreateRGBSurfaceWithFormat(0, placeholderSize.width, placeholderSize.height, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_FillRect(made.get(), nullptr, SDL_MapRGBA(made->format, 255, 0, 255, 255));
+  return made;
 }
 
-SDL_Surface* ImageCache::load(const std::string& file) { return IMG_Load((resourceDir_ / file).c_str()); }
+// The bytes of a picture file, or none with the reason as SDL's error.
+std::optional<std::string> readPicture(const std::filesystem::path& path) {
+  FileContents contents = readRegularFile(path, pictureFileLimit);
+  if (!contents) {
+    SDL_SetError("%s", contents.refusal.c_str());
+    return std::nullopt;
+  }
+  return std::move(contents.bytes);
+}
+
+SurfacePtr decodeBytes(const std::string& bytes) {
+  return SurfacePtr(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
+}
+
+}  // namespace
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+ImageCache::~ImageCache() {
+  for (auto& [file, surface] : kept_) SDL_FreeSurface(surface);
+}
+
+SurfacePtr ImageCache::decodeOrNull(const std::string& file) {
+  const auto bytes = readPicture(resourceDir_ / file);
+  return bytes ? decodeBytes(*bytes) : nullptr;
+}
+
+std::optional<PictureSize> ImageCache::sizeOf(const std::string& file) {
+  const auto bytes = readPicture(resourceDir_ / file);
+  if (!bytes) return std::nullopt;
+  if (const auto fromHeader = pictureSizeFromHeader(*bytes)) return fromHeader;
+  // Another format, or a header cut short: decoding tells.
+  const SurfacePtr decoded = decodeBytes(*bytes);
+  if (!decoded) return std::nullopt;
+  return PictureSize{decoded->w, decoded->h};
+}
+
+const ImageCache::Known& ImageCache::known(const std::string& file) {
+  if (auto found = known_.find(file); found != known_.end()) return found->second;
+  Known entry;
+  if (const auto size = sizeOf(file)) {
+    entry.size = *size;
+  } else {
+    std::fprintf(stderr, "wendrill: missing image %s (%s)\n", (resourceDir_ / file).c_str(), SDL_GetError());
+    entry = {placeholderSize, false};
+  }
+  return known_.emplace(file, entry).first->second;
+}
+
+PictureSize ImageCache::size(const std::string& file) { return known(file).size; }
+
+SurfacePtr ImageCache::decode(const std::string& file) {
+  if (known(file).readable)
+    if (SurfacePtr decoded = decodeOrNull(file)) return decoded;
+  return placeholder();
+}
 
 SDL_Surface* ImageCache::surface(const std::string& file) {
-  if (auto found = surfaces_.find(file); found != surfaces_.end()) return found->second;
-  SDL_Surface* loaded = load(file);
-  if (!loaded) {
-    std::fprintf(stderr, "wendrill: missing image %s (%s)\n", (resourceDir_ / file).c_str(), IMG_GetError());
-    loaded = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(loaded, nullptr, SDL_MapRGBA(loaded->format, 255, 0, 255, 255));
-  }
-  surfaces_[file] = loaded;
-  return loaded;
+  if (auto found = kept_.find(file); found != kept_.end()) return found->second;
+  return kept_[file] = decode(file).release();
 }
 
-int ImageCache::width(const std::string& file) { return surface(file)->w; }
-int ImageCache::height(const std::string& file) { return surface(file)->h; }
-
-ImageCache::Picture ImageCache::picture(const std::string& file, double outputScale) {
-  SDL_Surface* single = surface(file);
-  if (outputScale < doubleSizeFrom) return {single, 1};
-  auto found = twins_.find(file);
-  if (found == twins_.end()) {
-    SDL_Surface* twin = load(doubleSizeName(file));
-    if (twin && !isDoubleSize(single->w, single->h, twin->w, twin->h)) {
+bool ImageCache::hasTwin(const std::string& file) {
+  if (auto found = twins_.find(file); found != twins_.end()) return found->second;
+  const PictureSize single = size(file);
+  bool usable = false;
+  if (const auto twin = sizeOf(doubleSizeName(file))) {
+    usable = isDoubleSize(single.width, single.height, twin->width, twin->height);
+    if (!usable)
       std::fprintf(stderr, "wendrill: %s is not twice the size of %s; drawing the picture itself\n",
                    doubleSizeName(file).c_str(), file.c_str());
-      SDL_FreeSurface(twin);
-      twin = nullptr;
-    }
-    found = twins_.emplace(file, twin).first;
   }
-  return found->second ? Picture{found->second, 2} : Picture{single, 1};
+  return twins_[file] = usable;
+}
+
+ImageCache::Picture ImageCache::picture(const std::string& file, double outputScale) {
+  if (outputScale >= doubleSizeFrom && hasTwin(file))
+    if (SurfacePtr twin = decodeOrNull(doubleSizeName(file))) return {std::move(twin), 2};
+  return {decode(file), 1};
 }
 
 }  // namespace engine

@@ -14,12 +14,12 @@ bool shownOnScreen(const DisplayObject& object) {
 // Objects with touch listeners under the point, the top-most first.
 void collectHits(const Group& group, double x, double y, std::vector<ObjectPtr>& hits) {
   if (!group.isVisible) return;
-  const auto& children = group.children();
+  const auto& children = group.shownChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    const ObjectPtr& child = *it;
-    if (!child->isVisible) continue;
-    if (auto* inner = dynamic_cast<const Group*>(child.get())) collectHits(*inner, x, y, hits);
-    if (child->hasTouchListeners() && child->isHitTestable && child->stageBounds().contains(x, y)) hits.push_back(child);
+    DisplayObject* child = *it;
+    if (auto* inner = dynamic_cast<const Group*>(child)) collectHits(*inner, x, y, hits);
+    if (child->hasTouchListeners() && child->isHitTestable && child->stageBounds().contains(x, y))
+      hits.push_back(child->shared_from_this());
   }
 }
 

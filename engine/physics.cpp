@@ -83,7 +83,13 @@ void Body::addPolygon(const PolygonFixture& part) {
   fixture.filter.maskBits = part.maskBits;
   body_->CreateFixture(&fixture);
 }
-void Body::setActive(bool active) { body_->SetEnabled(active); }
+
+void Body::setActive(bool active) {
+  if (active == body_->IsEnabled()) return;
+  if (active && physics_) physics_->wake(*this);
+  body_->SetEnabled(active);
+  if (!active && physics_) physics_->rest(*this);
+}
 bool Body::isActive() const { return body_->IsEnabled(); }
 
 Physics::Physics() : world_(std::make_unique<b2World>(b2Vec2(0, 9.8f))), recorder_(std::make_unique<ContactRecorder>()) {
@@ -141,26 +147,47 @@ Body& Physics::addBody(const ObjectPtr& object, BodyType type, const BodyOptions
   auto body = std::make_unique<Body>(*this, raw, type, *object);
   raw->GetUserData().pointer = reinterpret_cast<uintptr_t>(body.get());
   body->lastSynced_ = center;
+  body->order_ = nextOrder_++;
   Body& result = *body;
   bodies_.push_back(body.get());
+  active_.push_back(body.get());
   object->attachBody(std::move(body));
   return result;
 }
 
-void Physics::forget(Body& body) { std::erase(bodies_, &body); }
+void Physics::forget(Body& body) {
+  std::erase(bodies_, &body);
+  std::erase(active_, &body);
+}
 
+namespace {
+
+// Moves the body to where its object is now, if the object has moved.
+void follow(Body& body, Point& lastSynced) {
+  const Point center = body.owner().stageCenter();
+  const bool moved = center.x != lastSynced.x || center.y != lastSynced.y;
+  if (moved) body.raw()->SetTransform(toMetres(center.x, center.y), body.raw()->GetAngle());
+  lastSynced = center;
+}
+
+}  // namespace
+
+void Physics::wake(Body& body) {
+  follow(body, body.lastSynced_);
+  const auto at = std::upper_bound(active_.begin(), active_.end(), &body,
+                                   [](const Body* a, const Body* b) { return a->order_ < b->order_; });
+  active_.insert(at, &body);
+}
+
+void Physics::rest(Body& body) { std::erase(active_, &body); }
+
+// Resting bodies meet nothing, so only the active ones follow their objects.
 void Physics::syncBodiesFromDisplay() {
-  for (Body* body : bodies_) {
-    DisplayObject* owner = &body->owner();
-    const Point center = owner->stageCenter();
-    const bool moved = center.x != body->lastSynced_.x || center.y != body->lastSynced_.y;
-    if (moved) body->raw()->SetTransform(toMetres(center.x, center.y), body->raw()->GetAngle());
-    body->lastSynced_ = center;
-  }
+  for (Body* body : active_) follow(*body, body->lastSynced_);
 }
 
 void Physics::syncDisplayFromBodies() {
-  for (Body* body : bodies_) {
+  for (Body* body : active_) {
     if (body->type() != BodyType::dynamicBody) continue;
     DisplayObject* owner = &body->owner();
     const b2Vec2 p = body->raw()->GetPosition();
@@ -183,9 +210,12 @@ std::vector<CollisionEvent> Physics::step() {
   return std::exchange(recorder_->events, {});
 }
 
-std::vector<ObjectPtr> Physics::bodiesForDrawing() const {
+std::vector<ObjectPtr> Physics::bodiesForDrawing() {
   std::vector<ObjectPtr> objects;
-  for (Body* body : bodies_) objects.push_back(body->owner().shared_from_this());
+  for (Body* body : bodies_) {
+    if (!body->isActive()) follow(*body, body->lastSynced_);
+    objects.push_back(body->owner().shared_from_this());
+  }
   return objects;
 }
 

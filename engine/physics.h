@@ -58,6 +58,8 @@ class Body {
   void setFixedRotation(bool fixed);
   // Adds a part to the body's shape; its mass grows with the part's.
   void addPolygon(const PolygonFixture& part);
+  // An inactive body rests: it meets nothing and does not follow its object
+  // until it is active again, when it first moves to where its object is.
   void setActive(bool active);
   bool isActive() const;
 
@@ -70,6 +72,7 @@ class Body {
   b2Body* body_;
   BodyType type_;
   DisplayObject& owner_;
+  std::uint64_t order_ = 0;  // creation order, kept by the world's lists
   Point lastSynced_{};
 };
 
@@ -99,8 +102,9 @@ class Physics {
   // One step of 1/30 s when running; returns the contacts of that step.
   std::vector<CollisionEvent> step();
 
-  // Objects with bodies, for debug drawing.
-  std::vector<ObjectPtr> bodiesForDrawing() const;
+  // Objects with bodies, for debug drawing; resting bodies are moved to
+  // their objects first, so that they are drawn where their objects are.
+  std::vector<ObjectPtr> bodiesForDrawing();
 
   b2World& world() { return *world_; }
 
@@ -108,12 +112,18 @@ class Physics {
   friend class Body;
   class ContactRecorder;
   void forget(Body& body);
+  void wake(Body& body);
+  void rest(Body& body);
   void syncBodiesFromDisplay();
   void syncDisplayFromBodies();
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactRecorder> recorder_;
+  // Every body and the active ones, both in creation order: the order in
+  // which bodies move decides the order of contacts within a step.
   std::vector<Body*> bodies_;
+  std::vector<Body*> active_;
+  std::uint64_t nextOrder_ = 0;
   bool running_ = false;
   DrawMode drawMode_ = DrawMode::normal;
 };

@@ -42,25 +42,31 @@ constexpr std::uint64_t alertKeyBase = 0xA1E7000000000000ull;
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(std::make_unique<Textures>(renderer)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-Renderer::~Renderer() {
-  for (auto& [file, image] : images_) SDL_DestroyTexture(image.texture);
+Renderer::~Renderer() = default;
+
+Renderer::Textures::~Textures() {
+  for (auto& [file, image] : images) SDL_DestroyTexture(image.texture);
 }
+
+void Renderer::texturesLost() { textures_ = std::make_unique<Textures>(renderer_); }
 
 // The texture of a picture at the output's scale, set up to be drawn at this
 // alpha. Opaque pictures drawn fully opaque skip blending, which the software
 // renderer pays for dearly.
 const Renderer::ImageTexture& Renderer::imageTexture(Engine& engine, const std::string& file, double alpha) {
   const bool sharp = outputScale_ >= ImageCache::doubleSizeFrom;
-  auto found = images_.find({file, sharp});
-  if (found == images_.end()) {
+  auto& images = textures_->images;
+  auto found = images.find({file, sharp});
+  if (found == images.end()) {
+    // The decoded pixels live on only as the texture.
     const ImageCache::Picture picture = engine.images().picture(file, outputScale_);
-    const ImageTexture made{SDL_CreateTextureFromSurface(renderer_, picture.surface), fullyOpaque(picture.surface),
-                            picture.density};
-    found = images_.emplace(std::pair{file, sharp}, made).first;
+    const ImageTexture made{SDL_CreateTextureFromSurface(renderer_, picture.surface.get()),
+                            fullyOpaque(picture.surface.get()), picture.density};
+    found = images.emplace(std::pair{file, sharp}, made).first;
   }
   const ImageTexture& image = found->second;
   if (!image.texture) return image;
@@ -81,10 +87,10 @@ void Renderer::draw(Engine& engine) {
 
   drawGroup(engine, *engine.display().stage(), 1.0);
   if (engine.physics().drawMode() != DrawMode::normal) drawBodies(engine);
-  popup_.draw(renderer_, engine.popups());
+  textures_->popup.draw(renderer_, engine.popups());
   if (engine.alerts().isOpen()) drawAlert(engine);
 
-  texts_.dropUnused();
+  textures_->texts.dropUnused();
 }
 
 namespace {
@@ -96,13 +102,13 @@ struct Drawn {
 
 // The first object that the display list draws, bottom-most, with its alpha.
 Drawn firstDrawn(const Group& group, double parentAlpha) {
-  for (const ObjectPtr& child : group.children()) {
+  for (const DisplayObject* child : group.shownChildren()) {
     const double alpha = parentAlpha * child->alpha;
-    if (!child->isVisible || alpha <= 0) continue;
-    if (auto* inner = dynamic_cast<const Group*>(child.get())) {
+    if (alpha <= 0) continue;
+    if (auto* inner = dynamic_cast<const Group*>(child)) {
       if (const Drawn found = firstDrawn(*inner, alpha); found.object) return found;
     } else {
-      return {child.get(), alpha};
+      return {child, alpha};
     }
   }
   return {};
@@ -123,10 +129,9 @@ bool Renderer::backdropCoversScreen(Engine& engine) {
 }
 
 void Renderer::drawGroup(Engine& engine, const Group& group, double parentAlpha) {
-  for (const ObjectPtr& child : group.children()) {
-    if (!child->isVisible) continue;
+  for (const DisplayObject* child : group.shownChildren()) {
     const double alpha = parentAlpha * child->alpha;
-    if (auto* inner = dynamic_cast<const Group*>(child.get())) drawGroup(engine, *inner, alpha);
+    if (auto* inner = dynamic_cast<const Group*>(child)) drawGroup(engine, *inner, alpha);
     else drawObject(engine, *child, alpha);
   }
 }
@@ -156,7 +161,7 @@ void Renderer::drawObject(Engine& engine, const DisplayObject& object, double al
     fillCircle(renderer_, area.x + area.w / 2, area.y + area.h / 2, area.w / 2);
   } else if (auto* text = dynamic_cast<const Text*>(&object)) {
     const TextTextures::Style style{text->font(), text->fontSize(), text->color, true};
-    texts_.draw(engine.fonts(), text->serial(), text->text(), style, outputScale_, area, alpha * text->color.a / 255.0);
+    textures_->texts.draw(engine.fonts(), text->serial(), text->text(), style, outputScale_, area, alpha * text->color.a / 255.0);
   }
 }
 
@@ -192,7 +197,7 @@ void Renderer::drawTextCentred(Engine& engine, std::uint64_t key, const std::str
                                double top, Color color) {
   const Point measured = engine.fonts().measure("Arial", size, text);
   const SDL_FRect area{float(centerX - measured.x / 2), float(top), float(measured.x), float(measured.y)};
-  texts_.draw(engine.fonts(), key, text, {"Arial", size, color, false}, outputScale_, area, 1.0);
+  textures_->texts.draw(engine.fonts(), key, text, {"Arial", size, color, false}, outputScale_, area, 1.0);
 }
 
 void Renderer::drawAlert(Engine& engine) {
@@ -200,7 +205,7 @@ void Renderer::drawAlert(Engine& engine) {
   const AlertLayout layout = alerts.layout(engine.fonts());
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 110);
   SDL_RenderFillRect(renderer_, nullptr);
-  alertPainting_.draw(renderer_, layout, outputScale_);
+  textures_->alertPainting.draw(renderer_, layout, outputScale_);
 
   std::uint64_t key = alertKeyBase;
   drawTextCentred(engine, key++, alerts.title(), Alerts::titleSize, layout.titleAt.x, layout.titleAt.y,

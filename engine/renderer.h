@@ -6,8 +6,9 @@
 
 #include <cstdint>
 #include <map>
-#include <utility>
+#include <memory>
 #include <string>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,6 +30,9 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   void draw(Engine& engine);
+  // The renderer has lost its textures (its device or targets were reset):
+  // everything is made again, from the files, as it is next drawn.
+  void texturesLost();
 
  private:
   bool backdropCoversScreen(Engine& engine);
@@ -46,13 +50,20 @@ class Renderer {
   void drawTextCentred(Engine& engine, std::uint64_t key, const std::string& text, int size, double centerX,
                        double top, Color color);
 
+  // Everything drawn that the renderer holds as textures.
+  struct Textures {
+    explicit Textures(SDL_Renderer* renderer) : texts(renderer) {}
+    ~Textures();
+    // By file and whether the output asks for twice-size pictures.
+    std::map<std::pair<std::string, bool>, ImageTexture> images;
+    TextTextures texts;
+    AlertPainting alertPainting;
+    WebPopupTexture popup;
+  };
+
   SDL_Renderer* renderer_;
   double outputScale_ = 1;  // output pixels per content pixel, the larger of the two axes
-  // By file and whether the output asks for twice-size pictures.
-  std::map<std::pair<std::string, bool>, ImageTexture> images_;
-  TextTextures texts_;
-  AlertPainting alertPainting_;
-  WebPopupTexture popup_;
+  std::unique_ptr<Textures> textures_;
 };
 
 }  // namespace engine

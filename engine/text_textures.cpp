@@ -35,6 +35,32 @@ SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
+TextPicture renderTextPicture(Fonts& fonts, const std::string& text, const std::string& font, int drawnSize,
+                              Color color, bool outlined, double outputScale) {
+  TTF_Font* ttf = fonts.font(font, drawnSize);
+  if (!ttf || text.empty()) return {};
+  const SDL_Color fill{color.r, color.g, color.b, 255};
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), fill);
+  if (!surface) return {};
+  TextPicture picture{surface, 0, surface->w, surface->h};
+  if (!outlined) return picture;
+  // One pixel of rim on a 1x output, two on a 2x one, laid under the
+  // letters in one picture, so that a fading text fades as one.
+  const int rimPixels = std::max(1, int(std::lround(outputScale)));
+  const bool light = luminance(color) > 0.3;
+  const SDL_Color rimColor = light ? SDL_Color{24, 32, 56, 255} : SDL_Color{255, 255, 255, 255};
+  TTF_Font* outlinedFont = fonts.outlinedFont(font, drawnSize, rimPixels);
+  SDL_Surface* rim = outlinedFont ? TTF_RenderUTF8_Blended(outlinedFont, text.c_str(), rimColor) : nullptr;
+  if (!rim) return picture;
+  SDL_Rect at{rimPixels, rimPixels, surface->w, surface->h};
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+  SDL_BlitSurface(surface, nullptr, rim, &at);
+  SDL_FreeSurface(surface);
+  picture.surface = rim;
+  picture.rimPixels = rimPixels;
+  return picture;
+}
+
 TextTextures::~TextTextures() {
   for (auto& [key, entry] : entries_) release(entry);
 }
@@ -54,32 +80,12 @@ TextTextures::Entry& TextTextures::entry(Fonts& fonts, std::uint64_t key, const 
   e.text = text;
   e.style = style;
   e.drawnSize = drawnSize;
-  TTF_Font* ttf = fonts.font(style.font, drawnSize);
-  if (!ttf || text.empty()) return e;
-  const SDL_Color fill{style.color.r, style.color.g, style.color.b, 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), fill);
-  if (!surface) return e;
-  e.fillWidth = surface->w;
-  e.fillHeight = surface->h;
-  e.rimPixels = 0;
-  if (style.outlined) {
-    // One pixel of rim on a 1x output, two on a 2x one, laid under the
-    // letters in one picture, so that a fading text fades as one.
-    const int rimPixels = std::max(1, int(std::lround(outputScale)));
-    const bool light = luminance(style.color) > 0.3;
-    const SDL_Color rimColor = light ? SDL_Color{24, 32, 56, 255} : SDL_Color{255, 255, 255, 255};
-    TTF_Font* outlined = fonts.outlinedFont(style.font, drawnSize, rimPixels);
-    SDL_Surface* rim = outlined ? TTF_RenderUTF8_Blended(outlined, text.c_str(), rimColor) : nullptr;
-    if (rim) {
-      SDL_Rect at{rimPixels, rimPixels, surface->w, surface->h};
-      SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
-      SDL_BlitSurface(surface, nullptr, rim, &at);
-      SDL_FreeSurface(surface);
-      surface = rim;
-      e.rimPixels = rimPixels;
-    }
-  }
-  e.texture = textureOf(renderer_, surface);
+  const TextPicture picture = renderTextPicture(fonts, text, style.font, drawnSize, style.color, style.outlined, outputScale);
+  if (!picture.surface) return e;
+  e.fillWidth = picture.fillWidth;
+  e.fillHeight = picture.fillHeight;
+  e.rimPixels = picture.rimPixels;
+  e.texture = textureOf(renderer_, picture.surface);
   return e;
 }
 

@@ -8,11 +8,23 @@
 
 struct SDL_FRect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
 class Fonts;
+
+// The picture of a text as the display list shows it: the letters rendered
+// at `drawnSize` pixels and, when outlined, laid over a rim of `rimPixels`
+// in a colour that contrasts with theirs. Null when there is no font or no text.
+struct TextPicture {
+  SDL_Surface* surface = nullptr;  // owned by the caller
+  int rimPixels = 0;               // how far the rim reaches past the letters
+  int fillWidth = 0, fillHeight = 0;  // the letters' own size
+};
+TextPicture renderTextPicture(Fonts& fonts, const std::string& text, const std::string& font, int drawnSize,
+                              Color color, bool outlined, double outputScale);
 
 // The textures of the texts on screen, each rasterised at the size it covers
 // on the output, so a stretched or HiDPI window shows it sharp, and kept

@@ -2,6 +2,7 @@
 
 #include "courses/course_geometry.h"
 #include "flight/moving_ring.h"
+#include "flight/resting_body.h"
 #include "flight/sensor.h"
 
 #include <optional>
@@ -38,20 +39,10 @@ void setMoving(engine::DisplayObject& half, int kind) {
   half.dirUp = kind == courses::movingRingFrontUp || kind == courses::movingRingBackUp;
 }
 
-// A body that the bird cannot reach has nothing to meet: it rests, out of the
-// physics engine's way, until the course brings it within the bird's width,
-// and again once it has gone by. Objects move only left and the bird stays at
-// its x, so a body wakes before the step in which the bird could first touch
-// it. The engine's work each frame thus stays with the few bodies at the bird.
-constexpr double wakeReach = 25;  // beyond the bird's centre, either side; its radius is 15
+// Bodies wake within the bird's width; its radius is 15.
+constexpr double wakeReach = 25;
 
-void restUnlessNearBird(engine::DisplayObject& object) {
-  engine::Body* body = object.body();
-  if (!body) return;
-  const double halfWidth = object.width() / 2;
-  const bool near = object.x - halfWidth < birdX + wakeReach && object.x + halfWidth > birdX - wakeReach;
-  if (body->isActive() != near) body->setActive(near);
-}
+void restUnlessNearBird(engine::DisplayObject& object) { flight::restUnlessNearBird(object, wakeReach); }
 
 // The two ring edges and the gate at the left edge of a ring's front half.
 void makeRingSensors(LevelState& state, int index, const courses::CourseRow& row, double height) {

@@ -151,7 +151,7 @@ TEST_F(ClassicTest, FruitComesBackAheadApartInHeight) {
   h.runFrames(1);
   for (const auto& fruit : s.course.fruitPool) {
     EXPECT_TRUE(fruit->isVisible);
-    EXPECT_TRUE(fruit->body()->isActive());
+    EXPECT_FALSE(fruit->body()->isActive());  // far ahead: resting until it nears the bird
     EXPECT_GE(fruit->x, 500 - fruit->width() - 2);
     EXPECT_LE(fruit->x, 1440);
     EXPECT_GE(fruit->y, 20);
@@ -160,6 +160,36 @@ TEST_F(ClassicTest, FruitComesBackAheadApartInHeight) {
   // All left in the same pass; each height is tested against the earlier
   // ones in turn, so it keeps clear of the one drawn just before it.
   for (int i = 1; i < 4; ++i) EXPECT_GT(std::abs(s.course.fruitPool[i]->y - s.course.fruitPool[i - 1]->y), 60);
+}
+
+// The course's bodies rest out of the bird's reach: awake just while they
+// pass it, never for an eaten fruit, and the goal never.
+TEST_F(ClassicTest, BodiesRestUntilTheyPassTheBird) {
+  enterClassic();
+  startPlay();
+  classic::ClassicState& s = state();
+  const auto awake = [](const engine::DisplayObject& object) { return object.body()->isActive(); };
+  engine::Image& fresh = *s.course.fruitPool[0];
+  engine::Image& eaten = *s.course.fruitPool[1];
+  for (engine::Image* fruit : {&fresh, &eaten}) {
+    fruit->x = 260;
+    fruit->y = 600;  // below the bird's way, so that it passes uneaten
+  }
+  eaten.isVisible = false;
+  eaten.body()->setActive(false);
+  for (int number = 1; number <= 6; ++number)
+    for (const auto& sensor : {ring(number).gate, ring(number).topEdge, ring(number).bottomEdge}) EXPECT_FALSE(awake(*sensor));
+  int framesAwake = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    h.runFrames(1);
+    const bool near = std::abs(fresh.x - 160) < 40 + fresh.width() / 2;
+    EXPECT_EQ(awake(fresh), near) << fresh.x;
+    EXPECT_FALSE(awake(eaten));
+    EXPECT_FALSE(awake(*s.course.goalSensor));
+    framesAwake += awake(fresh);
+  }
+  EXPECT_GT(framesAwake, 15);
+  EXPECT_LT(framesAwake, 45);
 }
 
 TEST_F(ClassicTest, SkyPairWrapsWhenTheFirstReachesMinus240) {

@@ -87,7 +87,7 @@ TEST_F(ClassicTest, GroundContactShowsTheHintAndKicksTheBirdUp) {
   enterClassic();
   startPlay();
   classic::ClassicState& s = state();
-  ASSERT_TRUE(h.runUntil([&] { return s.flyUpHint->isVisible; }, 200));
+  ASSERT_TRUE(h.runUntil([&]() -> bool { return s.flyUpHint->isVisible; }, 200));
   EXPECT_GT(s.playerBird->y, 320);  // the ground lies below the screen
   EXPECT_DOUBLE_EQ(s.flyUpHint->alpha, 1);
   h.runFrames(3);

@@ -50,6 +50,38 @@ TEST_F(InputTest, TouchGoesToTheTopMostVisibleObjectThenDownToTheScreen) {
   EXPECT_EQ(heard, (std::vector<std::string>{"screen began"}));
 }
 
+// The walk passes hidden objects by; one shown again, brought to the front
+// or hidden before it moves to another group is found where it stands.
+TEST_F(InputTest, ObjectsHiddenAndShownAgainTakeTouchesInTheirOrder) {
+  std::vector<std::shared_ptr<engine::Rect>> boxes;
+  for (const char* name : {"bottom", "middle", "top"}) {
+    boxes.push_back(box(0, 0, 100, 100));
+    boxes.back()->addTouchListener([&heard = heard, name](TouchEvent&) { heard.push_back(name); return false; });
+  }
+  const auto heardAt = [&](double x, double y) {
+    heard.clear();
+    touch(TouchPhase::began, x, y);
+    const std::vector<std::string> began = heard;
+    touch(TouchPhase::ended, x, y);
+    return began;
+  };
+  boxes[1]->isVisible = false;
+  EXPECT_EQ(heardAt(50, 50), (std::vector<std::string>{"top", "bottom"}));
+  boxes[1]->isVisible = true;
+  EXPECT_EQ(heardAt(50, 50), (std::vector<std::string>{"top", "middle", "bottom"}));
+  engine().display().stage()->toFront(*boxes[0]);
+  EXPECT_EQ(heardAt(50, 50), (std::vector<std::string>{"bottom", "top", "middle"}));
+
+  auto late = box(200, 200, 50, 50);
+  late->addTouchListener([&](TouchEvent&) { heard.push_back("late"); return false; });
+  late->isVisible = false;
+  auto shelf = engine().display().newGroup();
+  shelf->insert(late);
+  EXPECT_EQ(heardAt(220, 220), (std::vector<std::string>{}));
+  late->isVisible = true;
+  EXPECT_EQ(heardAt(220, 220), (std::vector<std::string>{"late"}));
+}
+
 TEST_F(InputTest, ButtonShowsItsPressedFaceAndActsOnlyOnReleaseOverIt) {
   std::vector<std::string> events;
   auto button = engine::Button::make(engine(), {"menuPlay.png", "menuPlayB.png", "play", [&] { events.push_back("onRelease"); },

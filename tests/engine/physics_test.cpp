@@ -106,4 +106,23 @@ TEST_F(PhysicsTest, BodiesNeverSleepSoARestingBallMeetsASensorMovedOntoIt) {
   EXPECT_NE(std::find(phases.begin(), phases.end(), "finish"), phases.end());
 }
 
+// A resting body meets nothing wherever its object goes, and wakes where its
+// object is then, not where it was put to rest.
+TEST_F(PhysicsTest, RestingBodyMeetsNothingAndWakesWhereItsObjectIs) {
+  auto ball = hoveringBall();
+  auto fruit = box(400, 150, 20, 20);
+  fruit->myName = "fruit";
+  engine::Body& body = engine().physics().addBody(fruit, BodyType::kinematicBody, {.isSensor = true});
+  body.setActive(false);
+  fruit->x = 160;  // onto the ball
+  runFrames(3);
+  EXPECT_TRUE(phases.empty());
+  body.setActive(true);
+  runFrames(1);
+  EXPECT_EQ(phases, (std::vector<std::string>{"began fruit"}));
+  fruit->x = 400;  // away again while awake: the contact ends
+  runFrames(1);
+  EXPECT_EQ(phases, (std::vector<std::string>{"began fruit", "ended fruit"}));
+}
+
 }  // namespace

@@ -156,6 +156,40 @@ TEST_F(RendererTest, TextsKeepARimThatContrastsWithThemOverTheirOwnColour) {
   }
 }
 
+// Pictures live on only as textures: when the renderer loses them, they are
+// made again from the files, and a file changed meanwhile shows as it is now.
+TEST(RendererTexturesTest, LostTexturesAreMadeAgainFromTheFiles) {
+  TempFolder folder("wendrill-lost");
+  const auto paint = [&](Uint8 red) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, red, 80, 40, 255));
+    ASSERT_EQ(IMG_SavePNG(s.get(), (folder.path() / "back.png").c_str()), 0);
+  };
+  paint(200);
+  engine::EngineOptions options;
+  options.resourceDir = folder.path();
+  options.documentsDir = folder.path();
+  engine::Engine engine(options);
+  engine.display().newImage("back.png", 0, 0);
+  Surface target(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target.get());
+  {
+    engine::Renderer renderer(sdl);
+    const auto redAfterDrawing = [&] {
+      SDL_FillRect(target.get(), nullptr, 0);
+      renderer.draw(engine);
+      SDL_RenderFlush(sdl);
+      return int(pixel(target.get(), 100, 100).r);
+    };
+    EXPECT_EQ(redAfterDrawing(), 200);
+    paint(60);
+    EXPECT_EQ(redAfterDrawing(), 200) << "kept as a texture while it lasts";
+    renderer.texturesLost();
+    EXPECT_EQ(redAfterDrawing(), 60);
+  }
+  SDL_DestroyRenderer(sdl);
+}
+
 TEST(ImageCacheTest, ATwinIsUsedOnlyWhenItIsExactlyDoubleTheSize) {
   TempFolder folder("wendrill-twins");
   const auto write = [&](const std::string& name, int w, int h) {

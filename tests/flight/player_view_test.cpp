@@ -45,7 +45,7 @@ TEST_F(PlayerViewTest, CannonsShowWhereTheirBallsWaitUntilTheyFireThem) {
   EXPECT_FALSE(view.cannons[0].hanging);
   EXPECT_TRUE(view.cannons[1].hanging);
 
-  ASSERT_TRUE(h.runUntil([&] { return standingBall->isVisible; }, 200));
+  ASSERT_TRUE(h.runUntil([&]() -> bool { return standingBall->isVisible; }, 200));
   view = scene().playerView();
   EXPECT_FALSE(view.cannons[0].loaded);
   EXPECT_TRUE(view.cannons[1].loaded);

@@ -107,7 +107,7 @@ TEST_F(CannonLevelTest, ABoostBringsBallsSoonerNotFaster) {
   enterLevel(tapsMode, course);
   const auto& ball = state().stream.courseObjects[2];
   start();
-  ASSERT_TRUE(hoverUntil(160, [&] { return ball->isVisible; }, 150));
+  ASSERT_TRUE(hoverUntil(160, [&]() -> bool { return ball->isVisible; }, 150));
   EXPECT_DOUBLE_EQ(state().stream.scrollSpeed, 11.25);
   const double y = ball->y;
   h.runFrames(1);
