@@ -258,7 +258,7 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) engine.device().quit();
-        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) renderer.texturesLost();
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) renderer->texturesLost();
         if (event.type == SDL_WINDOWEVENT) {
           const bool hidden = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
           const bool shown = event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN;
