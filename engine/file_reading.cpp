@@ -25,18 +25,22 @@ class FileDescriptor {
   int fd_;
 };
 
-FileContents refused(std::string why) { return {.refusal = std::move(why)}; }
+FileContents refused(FileRefusal reason, std::string why) { return {.refusal = std::move(why), .reason = reason}; }
+
+FileContents failed(FileRefusal reason, int error) {
+  return {.refusal = std::strerror(error), .reason = reason, .error = error};
+}
 
 }  // namespace
 
 FileContents readRegularFile(const std::filesystem::path& path, std::size_t limit) {
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) return refused(std::strerror(errno));
+  if (file.get() < 0) return failed(FileRefusal::cannotOpen, errno);
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return refused(std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) return refused("is not a regular file");
+  if (::fstat(file.get(), &info) != 0) return failed(FileRefusal::cannotRead, errno);
+  if (!S_ISREG(info.st_mode)) return refused(FileRefusal::notRegular, "is not a regular file");
   const std::string tooLarge = "is larger than " + std::to_string(limit) + " bytes";
-  if (std::size_t(info.st_size) > limit) return refused(tooLarge);
+  if (std::size_t(info.st_size) > limit) return refused(FileRefusal::tooLarge, tooLarge);
 
   FileContents contents;
   contents.bytes.resize(std::size_t(info.st_size));
@@ -48,9 +52,9 @@ FileContents readRegularFile(const std::filesystem::path& path, std::size_t limi
     const std::size_t room = filled < contents.bytes.size() ? contents.bytes.size() - filled : 1;
     const ssize_t n = ::read(file.get(), into, room);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return refused(std::strerror(errno));
+    if (n < 0) return failed(FileRefusal::cannotRead, errno);
     if (n == 0) break;
-    if (into == &spare) return refused(tooLarge);
+    if (into == &spare) return refused(FileRefusal::tooLarge, tooLarge);
     filled += std::size_t(n);
   }
   contents.bytes.resize(filled);

@@ -15,10 +15,15 @@ inline constexpr std::size_t pictureFileLimit = 32 * 1024 * 1024;
 inline constexpr std::size_t soundFileLimit = 64 * 1024 * 1024;
 inline constexpr std::size_t fontFileLimit = 32 * 1024 * 1024;
 
+// Why a file was not read.
+enum class FileRefusal { none, cannotOpen, notRegular, tooLarge, cannotRead };
+
 // A whole file's bytes, or why it was not read.
 struct FileContents {
   std::string bytes;
   std::string refusal;  // empty when the bytes were read
+  FileRefusal reason = FileRefusal::none;
+  int error = 0;  // the system's error number, for cannotOpen and cannotRead
 
   explicit operator bool() const { return refusal.empty(); }
 };

@@ -68,7 +68,7 @@ void requireScreenshotsWithinRun(const HeadlessOptions& options) {
 }
 
 void checkSound(const WavWriter& sound, const std::filesystem::path& file) {
-  if (!sound.good()) throw std::runtime_error("cannot write sound " + file.string());
+  if (!sound.good()) throw std::runtime_error("cannot write sound " + quotedText(file.string()));
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
   }
   std::optional<WavWriter> sound;
   if (options.audioOut && !sound.emplace(*options.audioOut, Audio::sampleRate).good()) {
-    std::cerr << program << ": cannot write sound " << *options.audioOut << '\n';
+    std::cerr << program << ": cannot write sound " << quotedText(options.audioOut->string()) << '\n';
     return 2;
   }
   OffscreenTarget target;

@@ -1,13 +1,12 @@
 #include "game_core/settings_store.h"
 
 #include "engine/durable_file.h"
+#include "engine/file_reading.h"
 #include "engine/quoted_text.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -39,20 +38,6 @@ int unreadable(const std::filesystem::path& file) {
   if (fd < 0) return errno == ENOENT ? 0 : errno;
   ::close(fd);
   return 0;
-}
-
-// The content of an open file, up to `limit` bytes and one more, which tells
-// a file that is too long; false when a read fails.
-bool readUpTo(int fd, std::size_t limit, std::string& text) {
-  char buffer[256];
-  while (text.size() <= limit) {
-    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit + 1 - text.size()));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
@@ -87,32 +72,25 @@ std::string SettingsStore::loadValue(const std::string& fileName) {
 }
 
 std::string SettingsStore::readFile(const std::string& fileName) {
-  // Opened without waiting, so a pipe in place of the file cannot hang the game.
-  const int fd = ::open((dir_ / fileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
+  const engine::FileContents contents = engine::readRegularFile(dir_ / fileName, longestValue);
+  if (contents) return contents.bytes;
+  using engine::FileRefusal;
+  if (contents.reason == FileRefusal::cannotOpen) {
     // Only a key that was never stored gets its first value written; an
     // unreadable file is left alone.
-    if (errno == ENOENT) writeFile(fileName, "1");
-    else complain(fileName, "cannot open", errno);
+    if (contents.error == ENOENT) writeFile(fileName, "1");
+    else complain(fileName, "cannot open", contents.error);
     return "1";
   }
-  std::string text;
-  struct stat info {};
-  const char* unusable = nullptr;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) unusable = "is not a plain file";
-  else if (info.st_size > off_t(longestValue)) unusable = "is too long for a value";
-  else if (!readUpTo(fd, longestValue, text)) {
-    complain(fileName, "cannot read", errno);
-    text = "1";
-  } else if (text.size() > longestValue) unusable = "is too long for a value";
-  ::close(fd);
-  if (unusable) {
-    // Said once a run; the file is left as it is until the game saves the key.
-    if (toldOf_.insert(fileName).second)
-      std::fprintf(stderr, "settings: \"%s\" %s; it reads as 1\n", fileName.c_str(), unusable);
+  if (contents.reason == FileRefusal::cannotRead) {
+    complain(fileName, "cannot read", contents.error);
     return "1";
   }
-  return text;
+  const char* unusable = contents.reason == FileRefusal::notRegular ? "is not a plain file" : "is too long for a value";
+  // Said once a run; the file is left as it is until the game saves the key.
+  if (toldOf_.insert(fileName).second)
+    std::fprintf(stderr, "settings: \"%s\" %s; it reads as 1\n", fileName.c_str(), unusable);
+  return "1";
 }
 
 std::string SettingsStore::trimmed(const std::string& text) {
