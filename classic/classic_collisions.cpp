@@ -5,10 +5,13 @@
 #include "flight/flight_hud.h"
 #include "flight/score_effects.h"
 #include "flight/sound_channels.h"
+#include "game_core/object_fields.h"
 
 #include <string_view>
 
 namespace classic {
+
+using game_core::fieldsOf;
 
 namespace {
 
@@ -50,7 +53,7 @@ void crash(ClassicState& state) {
 
 void payGate(ClassicState& state, int id, int die) {
   const int ring = id % 100;
-  if (ring >= 1 && ring <= poolRings) state.course.ringPool[std::size_t(ring - 1)].gate->isHit = true;
+  if (ring >= 1 && ring <= poolRings) fieldsOf(*state.course.ringPool[std::size_t(ring - 1)].gate).isHit = true;
   const int payout = payoutOfGate(id);
   const engine::Sprite& bird = *state.playerBird;
   state.looseObjects.push_back(flight::floatScoreText(state.engine, payout, bird.x, bird.y - 50, 18, {250, 130}));
@@ -86,14 +89,15 @@ const Fruit* fruitNamed(const std::string& name) {
 }
 
 void dispatch(ClassicState& state, const engine::ObjectPtr& other, int die) {
-  const int id = other->id;
+  const game_core::ObjectFields& fields = fieldsOf(*other);
+  const int id = fields.id;
   if (id == ids::ringEdge) {
     crash(state);
   } else if (id >= ids::firstGate && id <= ids::lastGate) {
     later(state, gateDelayMs, [&state, id, die] { payGate(state, id, die); });
-  } else if (const Fruit* row = fruitNamed(other->myName)) {
+  } else if (const Fruit* row = fruitNamed(fields.myName)) {
     later(state, rowDelayMs, [&state, other, row] { eatFruit(state, *other, *row); });
-  } else if (other->myName == "ground") {
+  } else if (fields.myName == "ground") {
     later(state, rowDelayMs, [&state] { kickOffTheGround(state); });
   }
 }

@@ -4,11 +4,14 @@
 #include "flight/player_bird.h"
 #include "flight/resting_body.h"
 #include "flight/sensor.h"
+#include "game_core/object_fields.h"
 
 #include <cmath>
 #include <utility>
 
 namespace classic {
+
+using game_core::fieldsOf;
 
 namespace {
 
@@ -93,13 +96,13 @@ void moveRing(PoolRing& ring, double dx, double dy) {
 
 // One vertical step of a moving ring, by its front half.
 void swing(PoolRing& ring) {
-  if (const double dy = flight::swingMovingRing(ring.front->y, ring.front->dirUp)) moveRing(ring, 0, dy);
+  if (const double dy = flight::swingMovingRing(ring.front->y, fieldsOf(*ring.front).dirUp)) moveRing(ring, 0, dy);
 }
 
 // A ring gone off the left edge comes back 580 px to the right; at some
 // counts of rings gone by it comes back at a new height.
 void recycle(ClassicState& state, int number, PoolRing& ring) {
-  ring.gate->isHit = false;
+  fieldsOf(*ring.gate).isHit = false;
   const int count = state.run.ringCount;
   const bool newHeight = number <= 3 ? count == 40 || count == 61 : count == 51 || count == 72;
   if (newHeight) {
@@ -163,7 +166,7 @@ void scrollFruit(ClassicState& state, double dt) {
         candidate.y = device.random(fruitHighestY, fruitLowestY);
 
     engine::Image& fruit = *state.course.fruitPool[std::size_t(i)];
-    fruit.x -= fruit.dx * dt * timeToPixels;
+    fruit.x -= fieldsOf(fruit).dx * dt * timeToPixels;
     if (fruit.x + fruit.width() < 0) {
       fruit.isVisible = true;
       fruit.y = 0;
@@ -209,20 +212,20 @@ void makeRingPool(ClassicState& state) {
     if (moving) {
       const bool up = state.engine.device().random(1, 2) == 1;
       for (const ImagePtr& half : {ring.back, ring.front}) {
-        half->isMoving = true;
-        half->dirUp = up;
+        fieldsOf(*half).isMoving = true;
+        fieldsOf(*half).dirUp = up;
       }
     }
     ring.gate = flight::makeSensor(state.engine, ring.front->x, ring.front->y, gateWidth,
                                    ring.front->height() - gateShorterBy, setUp.gateId);
-    ring.gate->isHit = false;
+    fieldsOf(*ring.gate).isHit = false;
     state.looseObjects.push_back(ring.gate);
   }
   const engine::Image& lastFront = *course.ringPool.back().front;
   course.goalSensor = flight::makeSensor(state.engine, lastFront.x + 100, -800, 20, 2000, ids::goal);
   for (PoolRing& ring : course.ringPool) {
     ring.topEdge = flight::makeSensor(state.engine, -100, -100, edgeSize, edgeSize, ids::ringEdge);
-    ring.topEdge->size = sizeClassOfWidth(ring.front->width());
+    fieldsOf(*ring.topEdge).size = sizeClassOfWidth(ring.front->width());
     ring.bottomEdge = flight::makeSensor(state.engine, -100, -100, edgeSize, edgeSize, ids::ringEdge);
   }
   // Nothing starts within the bird's reach, and the goal never comes near.
@@ -238,13 +241,13 @@ void makeFruitPool(ClassicState& state) {
     fruit->setReferencePoint(engine::ReferencePoint::bottomCenter);
     fruit->x = setUp.x;
     fruit->y = setUp.bottom;
-    fruit->myName = setUp.name;
-    fruit->dx = fruitSpeedFactor;
+    fieldsOf(*fruit).myName = setUp.name;
+    fieldsOf(*fruit).dx = fruitSpeedFactor;
     state.engine.physics().addBody(fruit, engine::BodyType::kinematicBody, {.isSensor = true});
     flight::restUnlessNearBird(*fruit, wakeReach);
     state.course.fruitPool[i] = fruit;
   }
-  state.course.scrollRate = state.course.fruitPool[0]->dx * timeToPixels;
+  state.course.scrollRate = fieldsOf(*state.course.fruitPool[0]).dx * timeToPixels;
   state.course.missLine = screenW / 3 - 20;
 }
 
@@ -257,14 +260,14 @@ void scrollClassic(ClassicState& state, const engine::FrameEvent& event) {
   for (int number = 1; number <= course.activeRings; ++number) {
     PoolRing& ring = course.ringPool[std::size_t(number - 1)];
     moveRing(ring, -course.scrollRate * dt, 0);
-    if (ring.front->isMoving) swing(ring);
+    if (fieldsOf(*ring.front).isMoving) swing(ring);
     if (ring.front->x + ring.front->width() < 0) recycle(state, number, ring);
   }
   for (int number = 1; number <= course.activeRings; ++number) {
     PoolRing& ring = course.ringPool[std::size_t(number - 1)];
-    const RingOutline outline = ringOutline(*ring.front, int(ring.topEdge->size));
+    const RingOutline outline = ringOutline(*ring.front, int(fieldsOf(*ring.topEdge).size));
     placeSensors(ring, outline);
-    if (outline.gate.x < course.missLine && !ring.gate->isHit) countMissedRing(state, ring);
+    if (outline.gate.x < course.missLine && !fieldsOf(*ring.gate).isHit) countMissedRing(state, ring);
   }
   widenWindow(course, state.run.ringCount);
   scrollFruit(state, dt);

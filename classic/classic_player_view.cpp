@@ -2,6 +2,7 @@
 #include "classic/classic_scene.h"
 #include "flight/moving_ring.h"
 #include "flight/player_bird.h"
+#include "game_core/object_fields.h"
 
 namespace classic {
 
@@ -50,7 +51,7 @@ flight::PlayerView ClassicScene::playerView() const {
   for (int number = 1; number <= course.activeRings; ++number) {
     const PoolRing& ring = course.ringPool[std::size_t(number - 1)];
     if (!onScreen(*ring.front)) continue;
-    const RingOutline outline = ringOutline(*ring.front, int(ring.topEdge->size));
+    const RingOutline outline = ringOutline(*ring.front, int(game_core::fieldsOf(*ring.topEdge).size));
     // A ring that comes back from the left is a new ring to the player.
     view.rings.push_back({.index = number + poolRings * ring.laps,
                           .topEdge = boxAround(outline.topEdge, edgeSize, edgeSize),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,15 +72,18 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Hidden or inactive objects take no touches.
   bool isHitTestable = true;
 
-  // The game's own fields, read by its frame and collision handlers.
-  std::string myName;
-  int id = 0;
-  int blockId = 0;
-  bool isHit = false;
-  bool isMoving = false;
-  bool dirUp = false;
-  double dx = 0;
-  double size = 0;
+  // One slot for what a game keeps on the object for its own handlers; the
+  // engine holds it and never reads it. `tag` makes it on first use; asking
+  // for another type than the one made throws std::bad_any_cast.
+  template <class Tag>
+  Tag& tag() {
+    if (!tag_.has_value()) tag_.emplace<Tag>();
+    return std::any_cast<Tag&>(tag_);
+  }
+  template <class Tag>
+  const Tag* findTag() const {
+    return std::any_cast<Tag>(&tag_);
+  }
 
   // Unscaled content size.
   virtual double width() const { return 0; }
@@ -136,6 +140,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::vector<std::pair<ListenerId, TouchListener>> touchListeners_;
   CollisionListener collisionListener_;
   std::unique_ptr<Body> body_;
+  std::any tag_;
 };
 
 using ObjectPtr = std::shared_ptr<DisplayObject>;

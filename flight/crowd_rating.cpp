@@ -1,6 +1,7 @@
 #include "flight/crowd_rating.h"
 
 #include "flight/sound_channels.h"
+#include "game_core/object_fields.h"
 
 #include <algorithm>
 #include <string>
@@ -36,7 +37,7 @@ void Crowd::boo() {
 
 void Crowd::countMissedRing(engine::DisplayObject& gate, const std::function<void(bool won)>& gameOver) {
   if (counters.booCount == boosToLose) gameOver(false);
-  gate.isHit = true;
+  game_core::fieldsOf(gate).isHit = true;
   counters.ringStreak = 0;
   showRating(std::max(counters.crowdRating - 1, 0));
 }

@@ -1,4 +1,5 @@
 #include "flight/player_bird.h"
+#include "game_core/object_fields.h"
 
 namespace flight {
 
@@ -8,7 +9,7 @@ std::shared_ptr<engine::Rect> makeBound(engine::Engine& engine, double top, engi
                                         engine::BodyOptions options, const char* name) {
   auto bound = engine.display().newRect(0, top, engine::Display::contentWidth, boundHeight);
   bound->fill = fill;
-  bound->myName = name;
+  game_core::fieldsOf(*bound).myName = name;
   engine.physics().addBody(bound, engine::BodyType::staticBody, options);
   return bound;
 }
@@ -29,7 +30,7 @@ std::shared_ptr<engine::Sprite> makePlayerBird(engine::Engine& engine, const eng
   auto bird = display.newSprite(set);
   bird->x = birdX;
   bird->y = shape.startY;
-  bird->myName = "ball";
+  game_core::fieldsOf(*bird).myName = "ball";
   group->insert(bird);
   engine::Body& body = engine.physics().addBody(bird, engine::BodyType::dynamicBody,
                                                 {.density = shape.density, .radius = shape.radius});

@@ -4,10 +4,13 @@
 #include "flight/flight_hud.h"
 #include "flight/score_effects.h"
 #include "flight/sound_channels.h"
+#include "game_core/object_fields.h"
 #include "level_scene/course_stream.h"
 #include "level_scene/level_hud.h"
 
 namespace level_scene {
+
+using game_core::fieldsOf;
 
 namespace {
 
@@ -43,8 +46,8 @@ void crash(LevelState& state) {
 
 void payGate(LevelState& state, int index, int die) {
   engine::Rect& gate = *state.stream.gateSensors[index];
-  gate.isHit = true;
-  if (const int payout = courses::ringPayout(int(gate.size))) {
+  fieldsOf(gate).isHit = true;
+  if (const int payout = courses::ringPayout(int(fieldsOf(gate).size))) {
     floatScoreText(state, payout, state.playerBird->x, state.playerBird->y - 50, 18, {250, 130});
     state.run.ringBonus += payout;
     updateBonusText(state);
@@ -55,11 +58,11 @@ void payGate(LevelState& state, int index, int die) {
 }
 
 void eatFruit(LevelState& state, const engine::DisplayObject& fruitBody) {
-  const Fruit fruit = fruitOf(fruitBody.id);
+  const Fruit fruit = fruitOf(fieldsOf(fruitBody).id);
   state.engine.audio().play(state.sounds.chomp, {.channel = fruit.channel});
   state.playerBird->prepare("eating");
   state.playerBird->play();
-  const engine::ObjectPtr& eaten = state.stream.courseObjects[fruitBody.blockId];
+  const engine::ObjectPtr& eaten = state.stream.courseObjects[fieldsOf(fruitBody).blockId];
   if (eaten) {
     eaten->isVisible = false;
     floatScoreText(state, fruit.points, eaten->x, eaten->y, 16, {60, 60});
@@ -87,7 +90,8 @@ void later(LevelState& state, double delayMs, std::function<void()> row) {
 }
 
 void dispatch(LevelState& state, const engine::ObjectPtr& other, int die) {
-  const int id = other->id;
+  const game_core::ObjectFields& fields = fieldsOf(*other);
+  const int id = fields.id;
   if (id == ids::ringEdge) {
     crash(state);
   } else if (id >= ids::firstGate && id <= ids::lastGate) {
@@ -99,7 +103,7 @@ void dispatch(LevelState& state, const engine::ObjectPtr& other, int die) {
   } else if (id == ids::cannonBall || id == ids::cannon) {
     later(state, rowDelayMs, [&state] { crash(state); });
   } else if (id == ids::stageMarker) {
-    later(state, rowDelayMs, [&state, marker = other->blockId] {
+    later(state, rowDelayMs, [&state, marker = fields.blockId] {
       state.engine.trace().event("stage", {{"segment", courses::segmentOfObject(state.course, marker)}});
       cheerAndEat(state);
       state.stream.scrollSpeed = startScrollSpeed;
@@ -109,7 +113,7 @@ void dispatch(LevelState& state, const engine::ObjectPtr& other, int die) {
       cheerAndEat(state);
       state.gameOver(true);
     });
-  } else if (other->myName == "ground") {
+  } else if (fields.myName == "ground") {
     later(state, rowDelayMs, [&state] { flight::showFlyUpHint(state.engine, state.flyUpHint); });
   }
 }

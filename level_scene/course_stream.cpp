@@ -4,11 +4,14 @@
 #include "flight/moving_ring.h"
 #include "flight/resting_body.h"
 #include "flight/sensor.h"
+#include "game_core/object_fields.h"
 
 #include <optional>
 #include <string>
 
 namespace level_scene {
+
+using game_core::fieldsOf;
 
 namespace {
 
@@ -35,8 +38,9 @@ bool isSpeedUp(int kind) { return kind >= courses::speedUp1 && kind <= courses::
 
 void setMoving(engine::DisplayObject& half, int kind) {
   if (kind == courses::ringFront || kind == courses::ringBack) return;
-  half.isMoving = true;
-  half.dirUp = kind == courses::movingRingFrontUp || kind == courses::movingRingBackUp;
+  game_core::ObjectFields& fields = fieldsOf(half);
+  fields.isMoving = true;
+  fields.dirUp = kind == courses::movingRingFrontUp || kind == courses::movingRingBackUp;
 }
 
 // Bodies wake within the bird's width; its radius is 15.
@@ -54,10 +58,10 @@ void makeRingSensors(LevelState& state, int index, const courses::CourseRow& row
       flight::makeSensor(engine, row.x, row.y + height - ringEdgeSize, ringEdgeSize, ringEdgeSize, ids::ringEdge);
   RectPtr gate = flight::makeSensor(engine, row.x, row.y + gateTopInset, courses::gateWidth,
                                     height - gateTopInset - gateBottomInset, ids::gateOffset + index);
-  gate->isHit = false;
+  fieldsOf(*gate).isHit = false;
   // The gate pays by its ring's size; an image that is not a ring half pays nothing.
   const std::optional<courses::RingImage> ring = courses::ringImage(row.image);
-  gate->size = ring ? ring->size : 0;
+  fieldsOf(*gate).size = ring ? ring->size : 0;
   stream.gateSensors[index] = gate;
   for (const RectPtr& sensor : {stream.topEdgeSensors[index], stream.bottomEdgeSensors[index], gate})
     restUnlessNearBird(*sensor);
@@ -70,6 +74,7 @@ void giveSensorBody(LevelState& state, const engine::ObjectPtr& object) {
 void buildObject(LevelState& state, int index, const courses::CourseRow& row) {
   auto image = state.engine.display().newImage(std::string(row.image), row.x, row.y);
   state.stream.courseObjects[index] = image;
+  game_core::ObjectFields& fields = fieldsOf(*image);
   const LevelLayers& layers = state.layers;
   const int kind = row.kind;
 
@@ -87,32 +92,32 @@ void buildObject(LevelState& state, int index, const courses::CourseRow& row) {
       return;
     }
     layers.itemGroup->insert(image);
-    image->id = fruitId(kind);
-    image->blockId = index;
+    fields.id = fruitId(kind);
+    fields.blockId = index;
     giveSensorBody(state, image);
   } else if (isSpeedUp(kind)) {
     layers.itemGroup->insert(image);
-    image->id = ids::speedUp1 + (kind - courses::speedUp1);
-    image->blockId = index;
+    fields.id = ids::speedUp1 + (kind - courses::speedUp1);
+    fields.blockId = index;
     giveSensorBody(state, image);
   } else if (kind == courses::cannon) {
     layers.itemGroup->insert(image);
-    image->id = ids::cannon;
-    image->blockId = index;
+    fields.id = ids::cannon;
+    fields.blockId = index;
     state.engine.physics().addBody(image, engine::BodyType::staticBody);
   } else if (kind == courses::cannonBall) {
     layers.itemGroup->insert(image);
     image->isVisible = false;
-    image->id = ids::cannonBall;
-    image->blockId = index;
-    image->dirUp = image->y > engine::Display::contentHeight / 2;
+    fields.id = ids::cannonBall;
+    fields.blockId = index;
+    fields.dirUp = image->y > engine::Display::contentHeight / 2;
     state.engine.physics().addBody(image, engine::BodyType::staticBody, {.radius = cannonBallRadius});
   } else if (kind == courses::finishLine || (kind == courses::finalFinishLine && state.joinedCourse())) {
     // In a joined course every finish line but the last is a hidden stage marker.
     const bool stageMarker = kind == courses::finishLine && state.joinedCourse();
     layers.itemGroup->insert(image);
-    image->id = stageMarker ? ids::stageMarker : ids::finishLine;
-    image->blockId = index;
+    fields.id = stageMarker ? ids::stageMarker : ids::finishLine;
+    fields.blockId = index;
     giveSensorBody(state, image);
     if (stageMarker) image->isVisible = false;
   }
@@ -124,7 +129,7 @@ void buildObject(LevelState& state, int index, const courses::CourseRow& row) {
 void stepCannonBall(LevelState& state, engine::DisplayObject& ball) {
   StreamState& stream = state.stream;
   if (ball.isVisible) {
-    ball.y += ball.dirUp ? -stream.cannonBallSpeed : stream.cannonBallSpeed;
+    ball.y += fieldsOf(ball).dirUp ? -stream.cannonBallSpeed : stream.cannonBallSpeed;
   } else if (ball.x < firingLine) {
     state.engine.audio().play(state.sounds.cannonBoom, {.channel = stream.boomChannel});
     stream.boomChannel = stream.boomChannel == lastBoomChannel ? firstBoomChannel : stream.boomChannel + 1;
@@ -143,7 +148,7 @@ void moveRingSensors(LevelState& state, int index, double dx, double dy) {
 
 // One vertical step of a moving ring half, turning at the top and bottom.
 double stepMovingRing(engine::DisplayObject& half) {
-  const double dy = flight::swingMovingRing(half.y, half.dirUp);
+  const double dy = flight::swingMovingRing(half.y, fieldsOf(half).dirUp);
   half.y += dy;
   return dy;
 }
@@ -220,14 +225,14 @@ void scrollCourse(LevelState& state) {
   for (int index = stream.firstLiveObject; index <= last; ++index) {
     engine::DisplayObject& object = *stream.courseObjects[index];
     object.x -= speed;
-    if (object.id == ids::cannonBall && firesCannonBalls) stepCannonBall(state, object);
+    if (fieldsOf(object).id == ids::cannonBall && firesCannonBalls) stepCannonBall(state, object);
     const RectPtr& gate = stream.gateSensors[index];
     if (gate) moveRingSensors(state, index, -speed, 0);
-    if (object.isMoving) {
+    if (fieldsOf(object).isMoving) {
       const double dy = stepMovingRing(object);
       if (gate && dy != 0) moveRingSensors(state, index, 0, dy);
     }
-    if (gate && gate->x < stream.missLine && !gate->isHit) applyMissedRing(state, *gate);
+    if (gate && gate->x < stream.missLine && !fieldsOf(*gate).isHit) applyMissedRing(state, *gate);
     restUnlessNearBird(object);
   }
 

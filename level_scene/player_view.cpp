@@ -1,5 +1,6 @@
 #include "courses/course_geometry.h"
 #include "flight/moving_ring.h"
+#include "game_core/object_fields.h"
 #include "level_scene/course_stream.h"
 #include "level_scene/level_scene.h"
 
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace level_scene {
+
+using game_core::fieldsOf;
 
 namespace {
 
@@ -83,14 +86,15 @@ flight::PlayerView LevelScene::playerView() const {
   for (int index = stream.firstLiveObject; index <= stream.objectTotal; ++index) {
     const engine::ObjectPtr& object = stream.courseObjects[index];
     if (!object) continue;
-    if (object->id == ids::cannonBall && !object->isVisible) waitingBalls.push_back(object.get());
+    const int id = fieldsOf(*object).id;
+    if (id == ids::cannonBall && !object->isVisible) waitingBalls.push_back(object.get());
     if (!object->isVisible) continue;
     if (stream.gateSensors[index]) view.rings.push_back(ringOf(index, *object));
-    else if (object->id >= ids::banana && object->id <= ids::cherries) view.fruit.push_back({object->x, object->y});
-    else if (object->id >= ids::speedUp1 && object->id <= ids::speedUp3)
-      view.boosts.push_back({index, object->id - ids::speedUp1 + 1, boxOf(*object)});
-    else if (object->id == ids::cannon) view.cannons.push_back(cannonOf(index, *object));
-    else if (object->id == ids::cannonBall) view.balls.push_back({index, object->x, object->y, object->dirUp});
+    else if (id >= ids::banana && id <= ids::cherries) view.fruit.push_back({object->x, object->y});
+    else if (id >= ids::speedUp1 && id <= ids::speedUp3)
+      view.boosts.push_back({index, id - ids::speedUp1 + 1, boxOf(*object)});
+    else if (id == ids::cannon) view.cannons.push_back(cannonOf(index, *object));
+    else if (id == ids::cannonBall) view.balls.push_back({index, object->x, object->y, fieldsOf(*object).dirUp});
   }
   // A cannon is loaded until a player has seen it fire its ball.
   for (flight::CannonSighting& cannon : view.cannons)

@@ -1,11 +1,14 @@
 #include "prototypes/balloon_world.h"
 
 #include "engine/engine.h"
+#include "game_core/object_fields.h"
 
 #include <cstdio>
 #include <string>
 
 namespace prototypes {
+
+using game_core::fieldsOf;
 
 namespace {
 
@@ -51,7 +54,7 @@ void BalloonWorld::build() {
     obstacle->setReferencePoint(engine::ReferencePoint::bottomCenter);
     obstacle->x = spec.bottomCenterX;
     obstacle->y = _H / 2;
-    obstacle->dx = spec.dx;
+    fieldsOf(*obstacle).dx = spec.dx;
     physics.addBody(obstacle, engine::BodyType::kinematicBody, {.density = 0.6, .friction = 0, .bounce = 0});
     obstacles_[i] = obstacle;
   }
@@ -90,7 +93,7 @@ void BalloonWorld::moveObstacles(const engine::FrameEvent& event) {
   const int distance = device.random(480, 1440);
   const int heightOffset = device.random(-100, 100);
   for (const auto& obstacle : obstacles_) {
-    obstacle->x -= obstacle->dx * elapsed * 0.2;
+    obstacle->x -= fieldsOf(*obstacle).dx * elapsed * 0.2;
     if (obstacle->x + obstacle->width() >= 0) continue;
     // Off the screen on the left: back in on the right, at a new height.
     obstacle->y = 0;
@@ -98,7 +101,7 @@ void BalloonWorld::moveObstacles(const engine::FrameEvent& event) {
     obstacle->translate(distance + 2 * obstacle->width(), height);
     device.console(number(height));
     device.console(number(obstacle->y));
-    if (event.time > obstacleSpeedUpAfterMs) obstacle->dx += 0.03;
+    if (event.time > obstacleSpeedUpAfterMs) fieldsOf(*obstacle).dx += 0.03;
   }
 }
 

@@ -1,8 +1,11 @@
 #include "classic_fixture.h"
 
 #include "engine/sprite.h"
+#include "game_core/object_fields.h"
 
 namespace {
+
+using game_core::fieldsOf;
 
 TEST_F(ClassicTest, SetUpWaitsBeyondTheRightEdgeWithPhysicsPaused) {
   enterClassic();
@@ -15,20 +18,20 @@ TEST_F(ClassicTest, SetUpWaitsBeyondTheRightEdgeWithPhysicsPaused) {
     SCOPED_TRACE(number);
     EXPECT_DOUBLE_EQ(r.front->x, fronts[number - 1]);
     EXPECT_DOUBLE_EQ(r.back->y, r.front->y);
-    EXPECT_EQ(r.gate->id, gates[number - 1]);
-    EXPECT_EQ(r.topEdge->size, sizeClasses[number - 1]);
-    EXPECT_EQ(r.front->isMoving, number <= 4);
+    EXPECT_EQ(fieldsOf(*r.gate).id, gates[number - 1]);
+    EXPECT_EQ(fieldsOf(*r.topEdge).size, sizeClasses[number - 1]);
+    EXPECT_EQ(fieldsOf(*r.front).isMoving, number <= 4);
     if (number >= 5) EXPECT_DOUBLE_EQ(r.front->y, 160);
     else EXPECT_TRUE(r.front->y >= 70 && r.front->y <= 250);
     EXPECT_DOUBLE_EQ(r.topEdge->x, -95);  // made at (-100, -100), out of reach
   }
   EXPECT_DOUBLE_EQ(s.course.goalSensor->x, 1245 + 100 + 10);
-  EXPECT_EQ(s.course.goalSensor->id, 10);
+  EXPECT_EQ(fieldsOf(*s.course.goalSensor).id, 10);
   const char* fruitNames[] = {"cherries", "strawberry", "banana", "apple"};
   const double fruitX[] = {1200, 960, 720, 1680}, fruitBottom[] = {320.0 / 3, 160, 160, 320.0 / 3};
   for (int i = 0; i < 4; ++i) {
     const auto& fruit = *s.course.fruitPool[std::size_t(i)];
-    EXPECT_EQ(fruit.myName, fruitNames[i]);
+    EXPECT_EQ(fieldsOf(fruit).myName, fruitNames[i]);
     EXPECT_DOUBLE_EQ(fruit.x, fruitX[i]);
     EXPECT_DOUBLE_EQ(fruit.y, fruitBottom[i]);
     EXPECT_DOUBLE_EQ(fruit.stageCenter().y, fruitBottom[i] - fruit.height() / 2);  // placed by its bottom centre
@@ -96,14 +99,14 @@ TEST_F(ClassicTest, RecycledRingsJumpAheadAndTakeANewHeightOnlyAtTheirCounts) {
   for (int number : {1, 4}) {
     ring(number).front->x = -24;
     ring(number).back->x = -49;
-    ring(number).gate->isHit = true;
+    fieldsOf(*ring(number).gate).isHit = true;
   }
   s.run.ringCount = 39;
   const double y1 = ring(1).front->y, y4 = ring(4).front->y;
   h.runFrames(1);
   EXPECT_NEAR(ring(1).front->x, -24 - 4 + 580, 1e-6);
   EXPECT_NEAR(ring(1).back->x, -49 - 4 + 580, 1e-6);
-  EXPECT_FALSE(ring(1).gate->isHit);
+  EXPECT_FALSE(fieldsOf(*ring(1).gate).isHit);
   EXPECT_EQ(ring(1).laps, 1);
   // A swinging ring goes on from where it was: one 2 px step.
   EXPECT_DOUBLE_EQ(std::abs(ring(1).front->y - y1), 2);

@@ -1,6 +1,7 @@
 #include "classic_fixture.h"
 
 #include "classic/classic_results.h"
+#include "game_core/object_fields.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ TEST_F(ClassicTest, GatesPayAfterTheirContactAndFivePaymentsRaiseTheRatingAtTheN
   EXPECT_TRUE(h.findText("Bonus: 25"));
   EXPECT_TRUE(h.findText("+25"));
   EXPECT_EQ(s.run.ringStreak, 1);
-  EXPECT_TRUE(ring(1).gate->isHit);
+  EXPECT_TRUE(game_core::fieldsOf(*ring(1).gate).isHit);
   EXPECT_EQ(soundFrames("whoosh1.wav"), std::vector<long>{h.engine().frame() - 1});
 
   ASSERT_TRUE(steerUntil([&] { return nextGateMiddle(); }, [&] { return !h.events("rating").empty(); }, 900));
@@ -63,7 +64,7 @@ TEST_F(ClassicTest, EatenFruitPaysItsPointsAndHidesUntilItComesBack) {
   int bonus = 0;
   for (const FruitCase& c : cases) {
     engine::Image& fruit = *s.course.fruitPool[std::size_t(c.index)];
-    SCOPED_TRACE(fruit.myName);
+    SCOPED_TRACE(game_core::fieldsOf(fruit).myName);
     const std::size_t chomps = h.events("sound", {{"file", "birdchompx_wav.wav"}}).size();
     fruit.x = s.playerBird->x;
     fruit.y = s.playerBird->y + fruit.height() / 2;

@@ -9,6 +9,12 @@ using engine::CollisionPhase;
 
 namespace {
 
+// The tests tell objects apart by a name kept in each object's tag slot.
+struct Name {
+  std::string text;
+};
+std::string& name(engine::DisplayObject& object) { return object.tag<Name>().text; }
+
 class PhysicsTest : public EngineTest {
  protected:
   // A bird-like ball hanging still at (160, 160) under no gravity.
@@ -19,7 +25,7 @@ class PhysicsTest : public EngineTest {
     physics.addBody(ball, BodyType::dynamicBody, {.density = 0.3, .radius = 15.0});
     physics.start();
     ball->setCollisionListener([this](CollisionEvent& e) {
-      phases.push_back(std::string(e.phase == CollisionPhase::began ? "began " : "ended ") + e.other->myName);
+      phases.push_back(std::string(e.phase == CollisionPhase::began ? "began " : "ended ") + name(*e.other));
     });
     return ball;
   }
@@ -29,7 +35,7 @@ class PhysicsTest : public EngineTest {
 TEST_F(PhysicsTest, StaticSensorMovedEveryFrameReportsBeganAndEndedAtItsNewPlaces) {
   auto ball = hoveringBall();
   auto gate = box(400, 100, 4, 120);
-  gate->myName = "gate";
+  name(*gate) = "gate";
   gate->isVisible = false;  // hidden objects keep their bodies
   engine().physics().addBody(gate, BodyType::staticBody, {.isSensor = true});
   const long beganAt = [&] {
@@ -54,10 +60,10 @@ TEST_F(PhysicsTest, StaticSensorMovedEveryFrameReportsBeganAndEndedAtItsNewPlace
 TEST_F(PhysicsTest, ListenerMayRemoveTheOtherBodyAndTheBallKeepsFlying) {
   auto ball = hoveringBall();
   auto fruit = box(150, 150, 20, 20);
-  fruit->myName = "fruit";
+  name(*fruit) = "fruit";
   engine().physics().addBody(fruit, BodyType::staticBody, {.isSensor = true});
   ball->setCollisionListener([&](CollisionEvent& e) {
-    phases.push_back("hit " + e.other->myName);
+    phases.push_back("hit " + name(*e.other));
     e.other->removeSelf();
   });
   runFrames(3);
@@ -85,18 +91,18 @@ TEST_F(PhysicsTest, GravityAndForceUseThirtyPixelsAMetre) {
 TEST_F(PhysicsTest, BodiesNeverSleepSoARestingBallMeetsASensorMovedOntoIt) {
   auto ball = engine().display().newCircle(160, 300, 15);
   auto ground = box(0, 315, 480, 50);
-  ground->myName = "ground";
+  name(*ground) = "ground";
   auto& physics = engine().physics();
   physics.setGravity(0, 7.9);
   physics.addBody(ball, BodyType::dynamicBody, {.density = 0.3, .radius = 15.0});
   physics.addBody(ground, BodyType::staticBody, {.density = 0.2, .friction = 5.8, .bounce = 0.1});
   physics.start();
   ball->setCollisionListener([this](CollisionEvent& e) {
-    if (e.phase == CollisionPhase::began) phases.push_back(e.other->myName);
+    if (e.phase == CollisionPhase::began) phases.push_back(name(*e.other));
   });
   runFrames(300);  // long enough for a sleeping body to doze off
   auto line = box(600, -100, 40, 480);
-  line->myName = "finish";
+  name(*line) = "finish";
   physics.addBody(line, BodyType::staticBody, {.isSensor = true});
   for (int frame = 0; frame < 200; ++frame) {
     line->translate(-5, 0);
@@ -111,7 +117,7 @@ TEST_F(PhysicsTest, BodiesNeverSleepSoARestingBallMeetsASensorMovedOntoIt) {
 TEST_F(PhysicsTest, RestingBodyMeetsNothingAndWakesWhereItsObjectIs) {
   auto ball = hoveringBall();
   auto fruit = box(400, 150, 20, 20);
-  fruit->myName = "fruit";
+  name(*fruit) = "fruit";
   engine::Body& body = engine().physics().addBody(fruit, BodyType::kinematicBody, {.isSensor = true});
   body.setActive(false);
   fruit->x = 160;  // onto the ball

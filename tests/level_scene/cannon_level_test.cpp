@@ -1,11 +1,14 @@
 #include "level_fixture.h"
 
+#include "game_core/object_fields.h"
 #include "level_scene/course_stream.h"
 
 #include <string>
 #include <vector>
 
 namespace {
+
+using game_core::fieldsOf;
 
 using courses::Course;
 using courses::CourseRow;
@@ -56,8 +59,8 @@ TEST_F(CannonLevelTest, BallsFireOnceAtTheFiringLineThenFlyStraightOn) {
   const auto& down = objects[1];
   const auto& up = objects[2];
   const auto& exact = objects[3];
-  EXPECT_FALSE(down->dirUp);
-  EXPECT_TRUE(up->dirUp);
+  EXPECT_FALSE(fieldsOf(*down).dirUp);
+  EXPECT_TRUE(fieldsOf(*up).dirUp);
   for (int index = 1; index <= 4; ++index) EXPECT_FALSE(objects[index]->isVisible) << index;
 
   start();
@@ -84,7 +87,7 @@ TEST_F(CannonLevelTest, BallsFireOnceAtTheFiringLineThenFlyStraightOn) {
 
   // The ball built with its centre at y 160 flies down.
   ASSERT_EQ(state().stream.objectTotal, 5);
-  EXPECT_FALSE(objects[5]->dirUp);
+  EXPECT_FALSE(fieldsOf(*objects[5]).dirUp);
 
   // Neither bound nor turn: up past the top, down past the bottom, 3 px a frame.
   runToPlayFrame(175);
@@ -216,8 +219,8 @@ TEST_F(CannonLevelTest, JoinedCourseCheersAtItsStageMarkerAndEndsAtTheFinalFinis
   enterLevel(tapsMode, course);
   const auto& objects = state().stream.courseObjects;
   const auto& marker = objects[2];
-  EXPECT_EQ(marker->id, 990);
-  EXPECT_EQ(marker->blockId, 2);
+  EXPECT_EQ(fieldsOf(*marker).id, 990);
+  EXPECT_EQ(fieldsOf(*marker).blockId, 2);
   EXPECT_FALSE(marker->isVisible);
   EXPECT_EQ(marker->parent(), state().layers.itemGroup.get());
   EXPECT_NE(marker->body(), nullptr);
@@ -235,7 +238,7 @@ TEST_F(CannonLevelTest, JoinedCourseCheersAtItsStageMarkerAndEndsAtTheFinalFinis
 
   ASSERT_TRUE(hoverUntil(160, [&] { return !h.events("gameOver").empty(); }, 400));
   const auto& finish = objects[3];
-  EXPECT_EQ(finish->id, 999);
+  EXPECT_EQ(fieldsOf(*finish).id, 999);
   EXPECT_TRUE(finish->isVisible);
   EXPECT_EQ(h.events("gameOver")[0]["won"], true);
   EXPECT_EQ(h.events("stage").size(), 1u);
@@ -260,7 +263,7 @@ TEST_F(CannonLevelTest, OtherLevelsWinAtKind99AndLeaveKind90APlainImage) {
   const Course course = joinedCourse(cannonLevel);
   enterLevel(tapsMode, course);
   const auto& finish = state().stream.courseObjects[2];
-  EXPECT_EQ(finish->id, 999);
+  EXPECT_EQ(fieldsOf(*finish).id, 999);
   EXPECT_TRUE(finish->isVisible);
   start();
   ASSERT_TRUE(hoverUntil(160, [&] { return !h.events("gameOver").empty(); }, 400));

@@ -1,5 +1,6 @@
 #include "level_fixture.h"
 
+#include "game_core/object_fields.h"
 #include "level_scene/course_stream.h"
 
 namespace game_core {
@@ -10,6 +11,7 @@ void PrintTo(GameMode mode, std::ostream* os) { *os << modeLabel(mode); }
 namespace {
 
 using courses::Course;
+using game_core::fieldsOf;
 using level_scene::LevelState;
 
 // Segment 2: a medium ring, a banana, a kind the builder does not know, a
@@ -52,22 +54,22 @@ TEST_P(CourseStreamByMode, BuildsEachKindWithItsLayerBodyAndIdentifier) {
     EXPECT_EQ(objects[2]->parent(), s.layers.ringFrontGroup.get());
     const auto& gate = s.stream.gateSensors[2];
     ASSERT_TRUE(gate);
-    EXPECT_EQ(gate->id, 102);
-    EXPECT_FALSE(gate->isHit);
+    EXPECT_EQ(fieldsOf(*gate).id, 102);
+    EXPECT_FALSE(fieldsOf(*gate).isHit);
     EXPECT_FALSE(gate->isVisible);
     EXPECT_NE(gate->body(), nullptr);
     EXPECT_DOUBLE_EQ(gate->height(), 146);
     EXPECT_DOUBLE_EQ(gate->y - gate->height() / 2, 72 + 12);
     EXPECT_DOUBLE_EQ(s.stream.topEdgeSensors[2]->y, 72 + 3);
     EXPECT_DOUBLE_EQ(s.stream.bottomEdgeSensors[2]->y, 72 + 176 - 3);
-    EXPECT_EQ(s.stream.topEdgeSensors[2]->id, 9);
+    EXPECT_EQ(fieldsOf(*s.stream.topEdgeSensors[2]).id, 9);
     EXPECT_FALSE(s.stream.gateSensors[1]);
 
     const auto& banana = objects[3];
     if (mode == pointsMode) {
       EXPECT_EQ(banana->parent(), s.layers.itemGroup.get());
-      EXPECT_EQ(banana->id, 902);
-      EXPECT_EQ(banana->blockId, 3);
+      EXPECT_EQ(fieldsOf(*banana).id, 902);
+      EXPECT_EQ(fieldsOf(*banana).blockId, 3);
       EXPECT_NE(banana->body(), nullptr);
     } else {
       EXPECT_EQ(banana->parent(), h.engine().display().stage().get());
@@ -76,8 +78,8 @@ TEST_P(CourseStreamByMode, BuildsEachKindWithItsLayerBodyAndIdentifier) {
     }
     EXPECT_EQ(objects[4]->parent(), h.engine().display().stage().get());
     EXPECT_EQ(objects[4]->body(), nullptr);
-    EXPECT_EQ(objects[5]->id, 2000);
-    EXPECT_EQ(objects[5]->blockId, 5);
+    EXPECT_EQ(fieldsOf(*objects[5]).id, 2000);
+    EXPECT_EQ(fieldsOf(*objects[5]).blockId, 5);
   }
 }
 
@@ -101,7 +103,7 @@ TEST_F(CourseStreamTest, TurnsOverOnThe148thFrameOfPlayAndKeepsTwoSegmentsLive) 
   for (int index = 1; index <= 5; ++index) EXPECT_FALSE(s.stream.courseObjects[index]) << index;
   // The ring sensors of a removed segment stay until the level is left.
   EXPECT_FALSE(s.stream.gateSensors[2]->isRemoved());
-  EXPECT_TRUE(s.stream.gateSensors[2]->isHit);  // counted as missed
+  EXPECT_TRUE(fieldsOf(*s.stream.gateSensors[2]).isHit);  // counted as missed
 }
 
 // Points mode loses at the fourth missed ring, taps mode at the first.
@@ -140,7 +142,7 @@ TEST_F(CourseStreamTest, MovingRingCarriesItsSensorsAndTurnsAtTheTop) {
   ASSERT_DOUBLE_EQ(ring->y, 4);
   startPlay();
   EXPECT_DOUBLE_EQ(ring->y, 0);  // two steps up; reaching 0 turns it
-  EXPECT_FALSE(ring->dirUp);
+  EXPECT_FALSE(fieldsOf(*ring).dirUp);
   h.runFrames(1);
   EXPECT_DOUBLE_EQ(ring->y, 2);
   EXPECT_DOUBLE_EQ(s.stream.gateSensors[1]->y - ring->y, gateOffset);

@@ -1,4 +1,5 @@
 #include "engine/physics.h"
+#include "game_core/object_fields.h"
 #include "support/game_harness.h"
 
 #include <box2d/box2d.h>
@@ -96,7 +97,7 @@ TEST(Balloon, BlocksScrollByTheFrameTimeAndReenterTogether) {
   const double distance = blocks[0]->x + 100 + step - 40;
   EXPECT_GE(distance, 480);
   EXPECT_LE(distance, 1440);
-  EXPECT_DOUBLE_EQ(blocks[0]->dx, 0.6) << "speeds stay during the first 10 s";
+  EXPECT_DOUBLE_EQ(game_core::fieldsOf(*blocks[0]).dx, 0.6) << "speeds stay during the first 10 s";
   const auto lines = consoleLines(h);
   ASSERT_EQ(lines.size(), 5u) << "the time, then each height twice";
   EXPECT_EQ(lines[0], "66.666666666667") << "frame 2's time";
@@ -106,7 +107,7 @@ TEST(Balloon, BlocksScrollByTheFrameTimeAndReenterTogether) {
   h.runUntil([&] { return h.engine().clock().timeMs() > 10000; }, 400);
   blocks[2]->x = -100;
   h.runFrames(1);
-  EXPECT_NEAR(blocks[2]->dx, 0.93, 1e-12);
+  EXPECT_NEAR(game_core::fieldsOf(*blocks[2]).dx, 0.93, 1e-12);
 }
 
 TEST(Balloon, Main2RunsTheSceneFlowBeneathItsWorld) {

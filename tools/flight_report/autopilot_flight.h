@@ -6,6 +6,7 @@
 #include "courses/courses.h"
 #include "engine/engine.h"
 #include "game_core/game.h"
+#include "game_core/object_fields.h"
 #include "testing/autopilot.h"
 #include "level_scene/course_stream.h"
 #include "level_scene/level_scene.h"
@@ -75,7 +76,7 @@ class AutopilotFlight {
     const auto& stream = state().stream;
     for (int n = 1; n <= stream.objectTotal; ++n) {
       const auto& gate = stream.gateSensors[std::size_t(n)];
-      if (!gate || !gate->isHit || !judged_.insert(n).second) continue;
+      if (!gate || !game_core::fieldsOf(*gate).isHit || !judged_.insert(n).second) continue;
       judged.push_back({n, !(booed && gate->x < stream.missLine)});
     }
     return judged;
@@ -88,7 +89,7 @@ class AutopilotFlight {
     double bestDistance = 1e9;
     for (int n = stream.firstLiveObject; n <= stream.objectTotal; ++n) {
       const auto& gate = stream.gateSensors[std::size_t(n)];
-      if (!gate || gate->isHit) continue;
+      if (!gate || game_core::fieldsOf(*gate).isHit) continue;
       const double distance = std::abs(gate->x - level_scene::birdX);
       if (distance < bestDistance) bestDistance = distance, best = n;
     }
@@ -113,9 +114,9 @@ class AutopilotFlight {
     for (int n = stream.firstLiveObject; n <= stream.objectTotal; ++n) {
       for (const auto& edge : {stream.topEdgeSensors[std::size_t(n)], stream.bottomEdgeSensors[std::size_t(n)]})
         if (edge) consider(*edge, n, "ring edge of ring");
-      if (const auto& object = stream.courseObjects[std::size_t(n)]; object && object->id == level_scene::ids::cannon)
+      if (const auto& object = stream.courseObjects[std::size_t(n)]; object && game_core::fieldsOf(*object).id == level_scene::ids::cannon)
         consider(*object, n, "cannon");
-      else if (object && object->id == level_scene::ids::cannonBall)
+      else if (object && game_core::fieldsOf(*object).id == level_scene::ids::cannonBall)
         consider(*object, n, "cannon ball");
     }
     return nearest;
