@@ -50,6 +50,7 @@ void SceneManager::releaseCurrent() {
   engine_.releaseOwner(currentOwner_);
   current_.reset();
   currentName_.clear();
+  currentOwner_ = startupOwner;
   engine_.setOwner(startupOwner);
 }
 

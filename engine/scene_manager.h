@@ -34,6 +34,10 @@ class SceneManager {
   const GroupPtr& view() const { return view_; }
   const std::string& currentName() const { return currentName_; }
   Scene* current() const { return current_.get(); }
+  // The visit on the screen: 1 for the first scene entered and one more for
+  // every entry after it, 0 while none is shown. A scene entered again is a
+  // new visit, though its object may stand where the last one stood.
+  Owner visit() const { return currentOwner_; }
 
   // Carries out a pending change; the engine calls it after every handler.
   void applyPending();

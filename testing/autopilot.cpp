@@ -35,8 +35,11 @@ class Autopilot {
         planner_(settings.costs, settings.maxChanges, minChangeGap, settings.longestHorizon, settings.reactionDelay) {}
 
   void onFrame(long frame) {
+    // Scenes are told apart by their visits: a new one may stand at the
+    // address of the one just left.
+    const engine::Owner visit = engine_.scenes().visit();
     const auto* scene = dynamic_cast<const PlayerViewSource*>(engine_.scenes().current());
-    if (scene != scene_) forget(scene);
+    if (visit != visit_) forget(scene, visit);
     if (!scene) return;
     const PlayerView view = scene->playerView();
     if (view.waitingForStart) return tapToStart();
@@ -50,8 +53,8 @@ class Autopilot {
   }
 
  private:
-  void forget(const PlayerViewSource* scene) {
-    scene_ = scene;
+  void forget(const PlayerViewSource* scene, engine::Owner visit) {
+    visit_ = visit;
     if (!scene) return;
     feel_ = scene->flightFeel();
     bird_ = BirdModel(feel_, settings_.safeMargin);
@@ -163,7 +166,7 @@ class Autopilot {
       const int direction = before == lastRingTop_.end() || before->second == ring.topEdge.top ? 0
                             : ring.topEdge.top < before->second                                ? -1
                                                                                                : 1;
-      rings_.push_back({&ring, direction});
+      rings_.push_back({ring, direction});
     }
     // The forecast counts frames from 1, this one.
     changesAhead_.clear();
@@ -180,7 +183,7 @@ class Autopilot {
   engine::SeededRandom lateness_{settings_.noiseSeed};
   std::optional<long> lateChangeAt_;  // the frame a change decided earlier reaches the finger
   CourseForecast forecast_;
-  const PlayerViewSource* scene_ = nullptr;
+  engine::Owner visit_ = engine::startupOwner;  // the scene visit flown
   FlightFeel feel_{};
   BirdModel bird_;
   bool startPressed_ = false;
