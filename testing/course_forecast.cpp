@@ -26,7 +26,7 @@ void CourseForecast::build(const Inputs& in) {
   cruiseY_ = engine::Display::contentHeight / 2;
   double nearest = 1e9;
   for (std::size_t r = 0; r < in.rings.size(); ++r) {
-    const RingSighting& ring = *in.rings[r].sighting;
+    const RingSighting& ring = in.rings[r].sighting;
     const double start = (ring.topEdge.top + ring.bottomEdge.bottom) / 2;
     if (ring.topEdge.right > x_ - in.bird.safeRadius && ring.topEdge.left < nearest) {
       nearest = ring.topEdge.left;
@@ -123,7 +123,7 @@ void CourseForecast::meetRings(const Inputs& in, Outlook& o, int from) {
   bool anyRing = false;
   int lastGateFrame = 0;
   for (std::size_t r = 0; r < in.rings.size(); ++r) {
-    const RingSighting& ring = *in.rings[r].sighting;
+    const RingSighting& ring = in.rings[r].sighting;
     const double left = std::min({ring.topEdge.left, ring.bottomEdge.left, ring.gate.left});
     const double right = std::max({ring.topEdge.right, ring.bottomEdge.right, ring.gate.right});
     const int first = firstFrameAt(left - x_ - safe, 1);

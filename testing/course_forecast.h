@@ -45,9 +45,9 @@ struct BoostAhead {
   BoostFeel feel;
 };
 
-// How a ring ahead moves: -1 up, 1 down, 0 not at all.
+// A ring ahead as seen this frame, and how it moves: -1 up, 1 down, 0 not at all.
 struct RingAhead {
-  const RingSighting* sighting;
+  RingSighting sighting;
   int direction;
 };
 

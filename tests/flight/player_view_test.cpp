@@ -90,7 +90,7 @@ TEST(CourseForecastTest, AMovingRingSeenPastItsTurnComesBack) {
                                   .gate = {170, 206, 174, 352}};
   flight::PlayerView view;
   view.rings = {ring};
-  const std::vector<wendrill_testing::RingAhead> rings{{&view.rings[0], 1}};
+  const std::vector<wendrill_testing::RingAhead> rings{{ring, 1}};
   wendrill_testing::CourseForecast forecast;
   forecast.build({view, feel, bird, 20, 3.25, {}, {}, rings});
   std::vector<double> middles;
