@@ -39,9 +39,9 @@ engine::GroupPtr MainMenu::newScene() {
   countVisitTowardRating();
 
   menuMusic_ = engine.audio().loadSound("sand_and_sun_loop3.wav");
-  musicOn_ = game_core::readMusicOn(settings);
+  musicOn_ = std::make_shared<int>(game_core::readMusicOn(settings));
   game_.state.gameMode = game_core::readGameMode(settings);
-  if (musicOn_ == 1) engine.audio().play(menuMusic_, {.channel = menuMusicChannel, .loops = -1});
+  if (*musicOn_ == 1) engine.audio().play(menuMusic_, {.channel = menuMusicChannel, .loops = -1});
 
   buildMenu();
   return root_;
@@ -123,7 +123,7 @@ void MainMenu::buildMenu() {
 void MainMenu::showOptionsOverlay() {
   game_core::showOptionsOverlay(game_, {.group = root_,
                                         .hiddenWhileOpen = {btnPlay, btnOptions, btnInstructions, btnExit},
-                                        .musicState = &musicOn_,
+                                        .musicState = musicOn_,
                                         .click = click_,
                                         .music = menuMusic_});
 }

@@ -35,7 +35,7 @@ class MainMenu : public engine::Scene {
   engine::SoundHandle click_, menuMusic_;
   int unlockedLevel_ = 1;
   int timesPlayed_ = 1;
-  int musicOn_ = 1;
+  std::shared_ptr<int> musicOn_;  // shared with each opening of the options overlay
   engine::ButtonPtr btnFreeGames, btnPlay, btnOptions, btnInstructions, btnExit;
   std::unique_ptr<LevelSelect> levelSelect_;
 };

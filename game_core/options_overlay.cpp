@@ -23,8 +23,7 @@ struct OptionsOverlay {
   Game& game;
   engine::SoundHandle click, music;
   std::vector<engine::WeakObject> hiddenWhileOpen;
-  int musicOfThisOpening = 1;
-  int* musicState = &musicOfThisOpening;
+  std::shared_ptr<int> musicState;
   std::weak_ptr<engine::DisplayObject> dim, panel, musicOn, musicOff, points, taps, classic, close;
 
   void showMusicButton(bool on) {
@@ -83,11 +82,7 @@ void showOptionsOverlay(Game& game, const OptionsOverlayHost& host) {
   engine::Engine& engine = game.engine;
   engine::Display& display = engine.display();
   auto overlay = std::make_shared<OptionsOverlay>(game, host);
-  if (host.musicState) {
-    overlay->musicState = host.musicState;
-  } else {
-    overlay->musicOfThisOpening = readMusicOn(game.settings);
-  }
+  overlay->musicState = host.musicState ? host.musicState : std::make_shared<int>(readMusicOn(game.settings));
 
   for (const engine::ObjectPtr& button : host.hiddenWhileOpen) button->isVisible = false;
 

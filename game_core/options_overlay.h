@@ -4,6 +4,7 @@
 #include "engine/display_object.h"
 #include "game_core/game.h"
 
+#include <memory>
 #include <vector>
 
 namespace game_core {
@@ -13,9 +14,10 @@ namespace game_core {
 struct OptionsOverlayHost {
   engine::GroupPtr group;                       // the overlay's objects go on top of it
   std::vector<engine::ObjectPtr> hiddenWhileOpen;  // hidden on opening, shown on closing
-  // The menu keeps its music state for the visit; the results screen reads
+  // The menu keeps its music state for the visit and shares it with each
+  // opening, which may outlive the menu; the results screen reads
   // "musicOn.txt" afresh at every opening (null here).
-  int* musicState = nullptr;
+  std::shared_ptr<int> musicState;
   engine::SoundHandle click;
   engine::SoundHandle music;
 };

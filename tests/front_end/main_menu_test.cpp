@@ -90,6 +90,23 @@ TEST(MenuMusic, OffInSettingsStaysSilentUntilTheOptionsTurnItOn) {
   EXPECT_NE(h.findImage("optionOff.png"), nullptr);
 }
 
+// The menu reads the setting once a visit; every opening shares what the
+// last one left, whatever the file says by then.
+TEST(MenuMusic, EachOpeningOfTheOptionsShowsTheStateTheLastOneLeft) {
+  GameHarness h;
+  startAtMenu(h);
+  tap(h, optionsButton);
+  tap(h, musicButton);
+  tap(h, optionsClose);
+  h.writeSetting("musicOn.txt", "1");
+
+  tap(h, optionsButton);
+  EXPECT_NE(h.findImage("optionOff.png"), nullptr);
+  EXPECT_EQ(h.findImage("optionOn.png"), nullptr);
+  tap(h, musicButton);
+  EXPECT_TRUE(h.engine().audio().isPlaying(2)) << "off, so the press turns it on";
+}
+
 TEST(MenuMusic, StopsWhenTheMenuIsLeft) {
   GameHarness h;
   startAtMenu(h);
