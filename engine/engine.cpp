@@ -80,6 +80,7 @@ void Engine::setOwner(Owner owner) {
   tweens_.setOwner(owner);
   runtime_.setOwner(owner);
   alerts_.setOwner(owner);
+  popups_.setOwner(owner);
 }
 
 void Engine::releaseOwner(Owner owner) {
@@ -87,6 +88,7 @@ void Engine::releaseOwner(Owner owner) {
   tweens_.cancelOwnedBy(owner);
   runtime_.removeOwnedBy(owner);
   alerts_.closeOwnedBy(owner);
+  popups_.closeOwnedBy(owner);
 }
 
 bool Engine::deliverCollisions(std::vector<CollisionEvent> events) {

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-// Timers, tweens and listeners belong to whoever was running when they were
-// made: the start-up script (owner 0) or one visit of a scene (owners 1, 2, …).
-// Leaving a scene cancels everything its visit owned.
+// Timers, tweens, listeners, alerts and web popups belong to whoever was
+// running when they were made: the start-up script (owner 0) or one visit of a
+// scene (owners 1, 2, …). Leaving a scene cancels everything its visit owned.
 using Owner = int;
 constexpr Owner startupOwner = 0;
 

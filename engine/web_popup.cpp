@@ -13,6 +13,7 @@ struct WebPopups::Popup {
   WebPopupOptions options;
   std::unique_ptr<WebPopupPage> page;  // null until a page has loaded
   std::uint64_t version = 0;
+  Owner owner = startupOwner;
   int width() const { return int(std::lround(options.width)); }
   int height() const { return int(std::lround(options.height)); }
 };
@@ -22,10 +23,15 @@ WebPopups::WebPopups(Trace& trace, Device& device, const std::filesystem::path& 
 
 WebPopups::~WebPopups() = default;
 
-void WebPopups::show(WebPopupOptions options) {
+void WebPopups::show(WebPopupOptions options) { open(std::move(options), owner_); }
+
+void WebPopups::showForApp(WebPopupOptions options) { open(std::move(options), startupOwner); }
+
+void WebPopups::open(WebPopupOptions options, Owner owner) {
   close();
   auto popup = std::make_shared<Popup>();
   popup->options = std::move(options);
+  popup->owner = owner;
   popup->version = nextVersion_++;
   open_ = popup;
   const WebPopupOptions& shown = popup->options;
@@ -38,6 +44,10 @@ void WebPopups::close() {
   if (!open_) return;
   open_.reset();
   trace_.event("popupClose");
+}
+
+void WebPopups::closeOwnedBy(Owner owner) {
+  if (open_ && open_->owner == owner) close();
 }
 
 void WebPopups::request(const std::shared_ptr<Popup>& popup, const std::string& url) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display_object.h"
+#include "engine/ownership.h"
 #include "engine/touch_event.h"
 #include "engine/web_popup_urls.h"
 
@@ -42,6 +43,10 @@ struct WebPopupOptions {
 // below the resource directory are ever loaded, and only pages within their
 // budget; a refused page leaves the popup as it was, and a popup that shows
 // no page draws nothing and takes no touches.
+//
+// A popup belongs to whoever was running when it was shown, as timers do:
+// the start-up script or one scene visit, whose end closes it. The app's own
+// popup, shown by `showForApp`, no scene owns.
 class WebPopups {
  public:
   WebPopups(Trace& trace, Device& device, const std::filesystem::path& resourceDir);
@@ -50,6 +55,7 @@ class WebPopups {
   WebPopups& operator=(const WebPopups&) = delete;
 
   void show(WebPopupOptions options);
+  void showForApp(WebPopupOptions options);
   // Closing when none is open does nothing.
   void close();
   bool isOpen() const { return open_ != nullptr; }
@@ -66,8 +72,12 @@ class WebPopups {
   // them; true when the touch was the popup's.
   bool takeTouch(const TouchEvent& event);
 
+  void setOwner(Owner owner) { owner_ = owner; }
+  void closeOwnedBy(Owner owner);
+
  private:
   struct Popup;
+  void open(WebPopupOptions options, Owner owner);
   void request(const std::shared_ptr<Popup>& popup, const std::string& url);
   void load(Popup& popup, const std::string& url);
 
@@ -76,6 +86,7 @@ class WebPopups {
   PageFiles files_;
   std::shared_ptr<Popup> open_;
   std::uint64_t nextVersion_ = 1;
+  Owner owner_ = startupOwner;
   // The finger pressed on a popup, and which popup it pressed.
   std::optional<int> pressedTouch_;
   std::weak_ptr<Popup> pressedPopup_;

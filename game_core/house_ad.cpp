@@ -20,15 +20,15 @@ void DisplayAd(Game& game, double delayMs) {
   engine.popups().close();
   // The ad belongs to the app, not to the scene that asked for it.
   engine.timers().performForApp(delayMs, [&game](const engine::TimerEvent&) {
-    game.engine.popups().show({.left = adLeft,
-                               .top = adTop,
-                               .width = adWidth,
-                               .height = adHeight,
-                               .page = houseAdDomain(game) + "/admob",
-                               .hasBackground = false,
-                               .urlRequest = [&game](const engine::UrlRequestEvent& event) {
-                                 return onHouseAdRequest(game, event);
-                               }});
+    game.engine.popups().showForApp({.left = adLeft,
+                                     .top = adTop,
+                                     .width = adWidth,
+                                     .height = adHeight,
+                                     .page = houseAdDomain(game) + "/admob",
+                                     .hasBackground = false,
+                                     .urlRequest = [&game](const engine::UrlRequestEvent& event) {
+                                       return onHouseAdRequest(game, event);
+                                     }});
   });
 }
 

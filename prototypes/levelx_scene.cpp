@@ -49,10 +49,7 @@ bool LevelxScene::showAd(const engine::UrlRequestEvent& event) {
   return false;
 }
 
-void LevelxScene::unloadMe() {
-  engine_.physics().stop();
-  // The popup asks this scene about its links, so it goes with the scene.
-  engine_.popups().close();
-}
+// The popup asks this scene about its links; it closes with the visit that showed it.
+void LevelxScene::unloadMe() { engine_.physics().stop(); }
 
 }  // namespace prototypes

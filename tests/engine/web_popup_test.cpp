@@ -243,6 +243,58 @@ TEST_F(WebPopupTest, ListenerMayCloseTheOpenPopupOrOpenAnother) {
   EXPECT_TRUE(events("link").empty());
 }
 
+// A scene whose every visit runs `onEntry` and shows nothing.
+class EntryScene : public engine::Scene {
+ public:
+  explicit EntryScene(std::function<void()> onEntry) : onEntry_(std::move(onEntry)) {}
+  engine::GroupPtr newScene() override {
+    if (onEntry_) onEntry_();
+    return nullptr;
+  }
+
+ private:
+  std::function<void()> onEntry_;
+};
+
+class WebPopupVisits : public WebPopupTest {
+ protected:
+  void addScene(const std::string& name, std::function<void()> onEntry = {}) {
+    engine().scenes().registerScene(name, [onEntry](engine::Engine&) { return std::make_unique<EntryScene>(onEntry); });
+  }
+  std::size_t closings() const { return events("popupClose").size(); }
+};
+
+TEST_F(WebPopupVisits, APopupShownInASceneVisitClosesWhenTheVisitEnds) {
+  addScene("shows", [this] { showStart(); });
+  addScene("plain");
+  engine().scenes().gotoScene("shows");
+  ASSERT_TRUE(popups().isOpen());
+  engine().scenes().gotoScene("plain");
+  EXPECT_FALSE(popups().isOpen());
+  EXPECT_EQ(closings(), 1u);
+  asked.clear();
+  tap(25, 110);
+  EXPECT_TRUE(asked.empty()) << "the left visit's listener is asked nothing more";
+}
+
+TEST_F(WebPopupVisits, APopupOfTheStartUpOrOfTheAppOutlivesEverySceneChange) {
+  addScene("plain");
+  addScene("showsForApp", [this] { popups().showForApp({.width = 40, .height = 40, .page = "disc.html"}); });
+  engine().registerStartup("start", [this](engine::Engine& e) {
+    showStart();
+    e.scenes().gotoScene("plain");
+  });
+  engine().runStartup("start");
+  engine().scenes().gotoScene("plain");
+  EXPECT_EQ(popups().page(), "start.html");
+  EXPECT_EQ(closings(), 0u);
+
+  engine().scenes().gotoScene("showsForApp");
+  engine().scenes().gotoScene("plain");
+  EXPECT_EQ(popups().page(), "disc.html");
+  EXPECT_EQ(closings(), 1u) << "only by the app's popup taking its place";
+}
+
 // The colour at a point of a surface, as 0xRRGGBB.
 std::uint32_t pixelAt(SDL_Surface* surface, int x, int y) {
   Uint8 r = 0, g = 0, b = 0;
