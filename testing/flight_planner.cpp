@@ -27,13 +27,21 @@ FlightPlanner::FlightPlanner(const PlanCosts& costs, int maxChanges, int minGap,
 }
 
 bool FlightPlanner::changeNow(const BirdModel& bird, const PlanStart& start, const CourseForecast& forecast) {
+  // The bird and the forecast are this frame's: held for this call only.
   bird_ = &bird;
   forecast_ = &forecast;
-  const int horizon = forecast.horizon();
+  const bool change = decide(start);
+  bird_ = nullptr;
+  forecast_ = nullptr;
+  return change;
+}
+
+bool FlightPlanner::decide(const PlanStart& start) {
+  const int horizon = forecast_->horizon();
   const Node root{.y = start.y,
                   .velocity = start.velocity,
                   .cost = 0,
-                  .floor = -costs_.fruit * std::popcount(forecast.fruitAhead()) - costs_.boost * forecast.boostsAhead(),
+                  .floor = -costs_.fruit * std::popcount(forecast_->fruitAhead()) - costs_.boost * forecast_->boostsAhead(),
                   .crashed = 0,
                   .passed = 0,
                   .judged = 0,

@@ -69,6 +69,7 @@ class FlightPlanner {
     int count = 0;
     std::array<int, mostChanges> at{};
   };
+  bool decide(const PlanStart& start);
   void explore(int depth, int fromFrame, bool lift, int earliestChange);
   void advance(Node& node, int frame, bool lift) const;
   Node changed(const Node& node, bool lift) const;
@@ -82,7 +83,7 @@ class FlightPlanner {
   int maxChanges_, minGap_, lateness_;
   std::vector<std::vector<Node>> paths_;  // by depth of the tree: the flight frame by frame
   std::vector<char> changeFrames_;        // the frames on which a plan may change the finger
-  const BirdModel* bird_ = nullptr;
+  const BirdModel* bird_ = nullptr;  // within changeNow only
   const CourseForecast* forecast_ = nullptr;
   double best_ = 0;
   Plan current_, bestPlan_, chosen_;
