@@ -57,7 +57,7 @@ class Autopilot {
     visit_ = visit;
     if (!scene) return;
     feel_ = scene->flightFeel();
-    bird_ = BirdModel(feel_, settings_.safeMargin);
+    bird_ = BirdModel(feel_);
     speed_ = feel_.startScrollSpeed;
     startPressed_ = holding_ = damped_ = false;
     lastBirdY_.reset();
@@ -171,7 +171,7 @@ class Autopilot {
     // The forecast counts frames from 1, this one.
     changesAhead_.clear();
     for (const auto& [when, extra] : speedChanges_) changesAhead_.push_back({int(when - frame) + 1, extra});
-    forecast_.build({view, feel_, bird_, horizon, speed_, changesAhead_, boosts_, rings_});
+    forecast_.build({view, feel_, bird_, settings_.safeMargin, horizon, speed_, changesAhead_, boosts_, rings_});
     lastRingTop_.clear();
     for (const RingSighting& ring : view.rings) lastRingTop_[ring.index] = ring.topEdge.top;
   }

@@ -21,16 +21,19 @@ using flight::PlayerView;
 using flight::PlayerViewSource;
 using flight::RingSighting;
 
-// The bird's flight as the autopilot models it from a scene's feel, in
-// content pixels and seconds.
+// The bird's flight as the physics engine moves it, from a scene's feel, in
+// content pixels and seconds. The autopilot plans with it and the safe-path
+// search flies it; their margins of safety are their own.
 struct BirdModel {
   static constexpr double frameSeconds = 1.0 / engine::Clock::framesPerSecond;
+  // The physics engine's boxes reach this far beyond their edges: the bird
+  // touches one once its centre is within its radius and this of the box.
+  static constexpr double boxSkin = 0.3;
 
-  BirdModel() = default;
-  BirdModel(const FlightFeel& feel, double safeMargin)
+  constexpr BirdModel() = default;
+  constexpr explicit BirdModel(const FlightFeel& feel)
       : x(feel.birdX),
         radius(feel.birdRadius),
-        safeRadius(feel.birdRadius + safeMargin),
         gravity(feel.gravity * engine::Physics::pixelsPerMetre),
         flapLift(feel.flapForce / massKg(feel) * engine::Physics::pixelsPerMetre),
         dampingFactor(1 / (1 + frameSeconds * feel.glideDamping)),
@@ -39,9 +42,11 @@ struct BirdModel {
     tabulate();
   }
 
-  // One physics step: gravity, the flap force while held, then damping; the
-  // ground and the sky stop the bird.
-  void step(double& y, double& velocity, bool lift, bool damped) const {
+  // One physics step: gravity and the flap force while held change the
+  // velocity, the damping takes its share, and the velocity moves the bird.
+  // The ground and the sky stop it where its circle meets them (the game's
+  // bird bounces off them a little, which this does not follow).
+  constexpr void step(double& y, double& velocity, bool lift, bool damped) const {
     velocity += frameSeconds * (gravity - (lift ? flapLift : 0));
     if (damped) velocity *= dampingFactor;
     y += frameSeconds * velocity;
@@ -51,15 +56,20 @@ struct BirdModel {
     }
   }
 
+  // The first release damps the bird to the end of the run, while it glides
+  // and when it flaps again.
+  static constexpr bool dampedAfter(bool damped, bool wasLifting, bool lifting) {
+    return damped || (wasLifting && !lifting);
+  }
+
   // The highest and the lowest the bird can be `frames` after (y, velocity):
   // holding the finger down all the way, or gliding all the way.
   struct Reach {
     double highest, lowest;
   };
-  Reach reach(double y, double velocity, bool lift, bool damped, int frames) const;
+  constexpr Reach reach(double y, double velocity, bool lift, bool damped, int frames) const;
 
   double x = 0, radius = 0;
-  double safeRadius = 0;  // how near ring edges and solid things the bird may come
   double gravity = 0, flapLift = 0;
   double dampingFactor = 1;  // what the glide's damping leaves of the velocity each frame
   double lowestY = 0, highestY = 0;
@@ -68,17 +78,17 @@ struct BirdModel {
   // Unit responses of the step: after n frames from rest at 0, the height
   // reached by a unit velocity (A) and by a unit acceleration (B), undamped
   // and damped.
-  void tabulate();
+  constexpr void tabulate();
   static constexpr int reachFrames = 256;
   std::array<double, reachFrames + 1> undampedA_{}, undampedB_{}, dampedA_{}, dampedB_{};
 
-  static double massKg(const FlightFeel& feel) {
+  static constexpr double massKg(const FlightFeel& feel) {
     const double radiusM = feel.birdRadius / engine::Physics::pixelsPerMetre;
     return feel.birdDensity * std::numbers::pi * radiusM * radiusM;
   }
 };
 
-inline void BirdModel::tabulate() {
+constexpr void BirdModel::tabulate() {
   for (const bool damped : {false, true}) {
     const double c = damped ? dampingFactor : 1;
     auto& a = damped ? dampedA_ : undampedA_;
@@ -93,10 +103,10 @@ inline void BirdModel::tabulate() {
   }
 }
 
-inline BirdModel::Reach BirdModel::reach(double y, double velocity, bool lift, bool damped, int frames) const {
+constexpr BirdModel::Reach BirdModel::reach(double y, double velocity, bool lift, bool damped, int frames) const {
   const std::size_t n = std::size_t(std::clamp(frames, 0, reachFrames));
   // Holding on keeps the damping as it is; a release damps from then on.
-  const bool glideDamped = damped || lift;
+  const bool glideDamped = dampedAfter(damped, lift, false);
   const double highest = y + velocity * (damped ? dampedA_ : undampedA_)[n] + (gravity - flapLift) * (damped ? dampedB_ : undampedB_)[n];
   const double lowest = y + velocity * (glideDamped ? dampedA_ : undampedA_)[n] + gravity * (glideDamped ? dampedB_ : undampedB_)[n];
   return {std::clamp(highest, highestY, lowestY), std::clamp(lowest, highestY, lowestY)};

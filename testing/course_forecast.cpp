@@ -28,7 +28,7 @@ void CourseForecast::build(const Inputs& in) {
   for (std::size_t r = 0; r < in.rings.size(); ++r) {
     const RingSighting& ring = in.rings[r].sighting;
     const double start = (ring.topEdge.top + ring.bottomEdge.bottom) / 2;
-    if (ring.topEdge.right > x_ - in.bird.safeRadius && ring.topEdge.left < nearest) {
+    if (ring.topEdge.right > x_ - in.safeRadius() && ring.topEdge.left < nearest) {
       nearest = ring.topEdge.left;
       cruiseY_ = start;
     }
@@ -119,7 +119,7 @@ void CourseForecast::meetBox(int frame, Encounter::Kind kind, int index, double 
 // The frames at which each ring ahead is at the bird, its edges and gate then,
 // and the judging of it on the last of them; the rings past the look-ahead.
 void CourseForecast::meetRings(const Inputs& in, Outlook& o, int from) {
-  const double safe = in.bird.safeRadius;
+  const double safe = in.safeRadius();
   bool anyRing = false;
   int lastGateFrame = 0;
   for (std::size_t r = 0; r < in.rings.size(); ++r) {
@@ -166,7 +166,7 @@ void CourseForecast::meetRings(const Inputs& in, Outlook& o, int from) {
 
 // Cannons, and the balls they hold or have fired, on the frames they are at the bird.
 void CourseForecast::meetSolids(const Inputs& in, Outlook& o, int from) {
-  const double safe = in.bird.safeRadius, ballReach = safe + in.feel.ballRadius;
+  const double safe = in.safeRadius(), ballReach = safe + in.feel.ballRadius;
   int hazard = solidsFrom_;
   const auto framesAt = [&](double left, double right, int& first, int& last) {
     first = std::max(firstFrameAt(left - x_, 1), from);

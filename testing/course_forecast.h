@@ -83,11 +83,14 @@ class CourseForecast {
     const PlayerView& view;
     const FlightFeel& feel;
     const BirdModel& bird;
+    double safeMargin;  // pixels kept clear of ring edges and solid things, beyond the bird's radius
     int horizon;
     double speed;  // pixels a frame, as last seen
     const std::vector<SpeedChange>& speedChanges;
     const std::vector<BoostAhead>& boosts;
     const std::vector<RingAhead>& rings;
+
+    double safeRadius() const { return bird.radius + safeMargin; }
   };
   void build(const Inputs& in);
 

@@ -2,13 +2,13 @@
 
 #include "courses/course_geometry.h"
 #include "flight/moving_ring.h"
-#include "level_scene/level_state.h"
+#include "level_scene/level_feel.h"
+#include "testing/bird_model.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -21,26 +21,19 @@ namespace {
 using courses::Course;
 using courses::CourseRow;
 
-// The bird and the course as the level scene moves them, in content pixels,
-// seconds and frames of play.
-constexpr double frameSeconds = 1.0 / engine::Clock::framesPerSecond;
-constexpr double pixelsPerMetre = engine::Physics::pixelsPerMetre;
-constexpr double birdRadius = birdShape.radius;
-constexpr double birdRadiusM = birdRadius / pixelsPerMetre;
-constexpr double birdMassKg = birdShape.density * std::numbers::pi * birdRadiusM * birdRadiusM;
-constexpr double gravity = gravityY * pixelsPerMetre;
-constexpr double flapLift = -flapForce / birdMassKg * pixelsPerMetre;
-// Where the ground and the sky start to push the bird back.
-constexpr double lowestBirdY = flightBounds.groundTop - birdRadius - 2;
-constexpr double highestBirdY = flightBounds.skyTop + flight::boundHeight + birdRadius + 2;
+// The bird and the course as the level scene moves them, in content pixels
+// and frames of play.
+constexpr BirdModel levelBird{levelFeel};
+// How near a box the bird's centre comes when they touch.
+constexpr double touchRadius = levelBird.radius + BirdModel::boxSkin;
 constexpr long startTouchFrames = 2;  // the start touch and its release do not flap
-constexpr double polygonSkin = 0.3;  // the physics engine's boxes reach this far beyond their edges
 constexpr long longestRun = 20000;
 
-// Heights on a 2 px grid; at each height of each world the search keeps the
-// bird rising fastest, the one falling fastest and the one nearest to still.
+// Heights on a 2 px grid from the sky to the ground; at each height of each
+// world the search keeps the bird rising fastest, the one falling fastest
+// and the one nearest to still.
 constexpr double yStep = 2;
-constexpr int heightBins = int((lowestBirdY - highestBirdY) / yStep) + 1;
+constexpr int heightBins = int((levelBird.lowestY - levelBird.highestY) / yStep) + 1;
 constexpr int birdsPerHeight = 3;
 constexpr std::size_t maxWorlds = 8;
 
@@ -62,7 +55,7 @@ struct Thing {
 };
 
 bool circleMeetsBox(double cy, double radius, double left, double top, double right, double bottom) {
-  const double dx = birdX - std::clamp(birdX, left, right);
+  const double dx = levelBird.x - std::clamp(levelBird.x, left, right);
   const double dy = cy - std::clamp(cy, top, bottom);
   return dx * dx + dy * dy < radius * radius;
 }
@@ -133,14 +126,14 @@ struct Sight {
 
   // Ends the heights strictly between two, unless something ended them first.
   void endBetween(double above, double below, int end) {
-    const int first = std::max(0, int(std::floor((above - highestBirdY) / yStep)) + 1);
-    const int last = std::min(heightBins - 1, int(std::ceil((below - highestBirdY) / yStep)) - 1);
+    const int first = std::max(0, int(std::floor((above - levelBird.highestY) / yStep)) + 1);
+    const int last = std::min(heightBins - 1, int(std::ceil((below - levelBird.highestY) / yStep)) - 1);
     for (int bin = first; bin <= last; ++bin)
       if (!this->end[std::size_t(bin)]) this->end[std::size_t(bin)] = end;
   }
   // Ends the heights at which the bird comes within `reach` of a box.
   void endAround(double reach, double left, double top, double right, double bottom, int end) {
-    const double dx = birdX - std::clamp(birdX, left, right);
+    const double dx = levelBird.x - std::clamp(levelBird.x, left, right);
     if (std::abs(dx) >= reach) return;
     const double dy = std::sqrt(reach * reach - dx * dx);
     endBetween(top - dy, bottom + dy, end);
@@ -149,7 +142,7 @@ struct Sight {
   std::uint64_t boostsTouched(double y) const {
     std::uint64_t touched = 0;
     for (const BoostBox& b : boosts)
-      if (circleMeetsBox(y, birdRadius + polygonSkin, b.left, b.top, b.right, b.bottom)) touched |= b.bit;
+      if (circleMeetsBox(y, touchRadius, b.left, b.top, b.right, b.bottom)) touched |= b.bit;
     return touched;
   }
 };
@@ -174,7 +167,10 @@ struct Flock {
 class Search {
  public:
   Search(const Course& course, const ImageSizes& sizes, const SafePathOptions& options)
-      : course_(course), options_(options) {
+      : course_(course),
+        options_(options),
+        lowestY_(levelBird.lowestY - options.boundMargin),
+        highestY_(levelBird.highestY + options.boundMargin) {
     int index = 0;
     things_.resize(course.segments.size() + 1);
     for (std::size_t s = 0; s < course.segments.size(); ++s) {
@@ -327,17 +323,15 @@ class Search {
     return frame + std::max(1L, long(std::ceil(delayMs * engine::Clock::framesPerSecond / 1000 - 1e-9)));
   }
 
-  static int binOf(double y) { return std::clamp(int(std::lround((y - highestBirdY) / yStep)), 0, heightBins - 1); }
+  static int binOf(double y) { return std::clamp(int(std::lround((y - levelBird.highestY) / yStep)), 0, heightBins - 1); }
 
-  // One physics step; false when the bird meets the ground or the sky, off
-  // which it bounces in ways not modelled here.
-  static bool step(Bird& bird, bool down) {
-    if (bird.lift && !down) bird.damped = true;
+  // One physics step; false when the bird comes nearer the ground or the sky
+  // than the margin kept from them.
+  bool step(Bird& bird, bool down) const {
+    bird.damped = BirdModel::dampedAfter(bird.damped, bird.lift, down);
     bird.lift = down;
-    bird.v += frameSeconds * (gravity - (down ? flapLift : 0));
-    if (bird.damped) bird.v /= 1 + frameSeconds * flight::glideDamping;
-    bird.y += frameSeconds * bird.v;
-    return bird.y <= lowestBirdY && bird.y >= highestBirdY;
+    levelBird.step(bird.y, bird.v, down, bird.damped);
+    return bird.y <= lowestY_ && bird.y >= highestY_;
   }
 
   // One frame of the course: timers, the scroll, the firing step, the turnover.
@@ -373,16 +367,14 @@ class Search {
   // What each height of the bird meets in this frame.
   Sight look(const World& w, long frame) const {
     Sight sight;
-    const double reach = birdRadius + options_.margin;
+    const double reach = levelBird.radius + options_.margin;
     for (int segment : {w.newest - 1, w.newest}) {
       const double shift = w.scrolled - w.builtAt(segment);
       const long age = frame - w.builtFrame(segment);
       for (const Thing& t : things_[std::size_t(segment)]) {
         const double left = t.x - shift;
-        if (left > birdX + 60 || left + t.w < birdX - 60) continue;
-        auto atBird = [&](double l) {
-          return l < birdX + birdRadius + polygonSkin && l + t.w > birdX - birdRadius - polygonSkin;
-        };
+        if (left > levelBird.x + 60 || left + t.w < levelBird.x - 60) continue;
+        auto atBird = [&](double l) { return l < levelBird.x + touchRadius && l + t.w > levelBird.x - touchRadius; };
         if (t.shape == Shape::finish) {
           sight.finish = sight.finish || atBird(left);
           continue;
@@ -412,9 +404,9 @@ class Search {
             sight.endAround(reach, left, top + t.h - courses::ringEdgeSize, left + courses::ringEdgeSize, top + t.h,
                             t.index);
             // The gate is met for sure when the bird is level with it as it passes the bird's centre.
-            if (left <= birdX && left + w.speed > birdX) {
-              sight.endBetween(highestBirdY - 1, top + courses::gateTopInset, -t.index);
-              sight.endBetween(top + t.h - courses::gateBottomInset, lowestBirdY + 1, -t.index);
+            if (left <= levelBird.x && left + w.speed > levelBird.x) {
+              sight.endBetween(levelBird.highestY - 1, top + courses::gateTopInset, -t.index);
+              sight.endBetween(top + t.h - courses::gateBottomInset, levelBird.lowestY + 1, -t.index);
             }
             break;
           }
@@ -467,6 +459,7 @@ class Search {
 
   const Course& course_;
   SafePathOptions options_;
+  double lowestY_, highestY_;  // the heights the bird keeps between
   std::vector<std::vector<Thing>> things_;  // by segment
   int ballCount_ = 0;
 };

@@ -16,6 +16,10 @@ using ImageSizes = std::function<ImageSize(std::string_view image)>;
 
 struct SafePathOptions {
   double margin = 3;  // px kept clear of cannons, balls and ring edges
+  // px kept clear of the ground and the sky: the bird bounces off them, which
+  // the search does not follow, and they push it back from
+  // `BirdModel::boxSkin` before it meets them.
+  double boundMargin = 2;
 };
 
 // What the search found. A path passes every ring gate, touches no cannon,

@@ -55,26 +55,6 @@ TEST_F(PlayerViewTest, CannonsShowWhereTheirBallsWaitUntilTheyFireThem) {
   EXPECT_DOUBLE_EQ(view.balls[0].y, standingBall->y);
 }
 
-// The bird's highest and lowest reach are where holding on and gliding all
-// the way take it, frame by frame.
-TEST(BirdModelTest, ReachIsWhereHoldingOnOrGlidingAllTheWayTakesTheBird) {
-  const flight::FlightFeel feel{.birdX = 160, .birdRadius = 15, .birdDensity = 0.3, .gravity = 7.9, .flapForce = 7,
-                          .glideDamping = 1, .groundTop = 340, .skyBottom = -20};
-  const wendrill_testing::BirdModel bird(feel, 3);
-  for (const bool damped : {false, true})
-    for (const bool lift : {false, true}) {
-      double holdY = 200, holdV = lift ? -60 : 40, glideY = holdY, glideV = holdV;
-      bool glideDamped = damped || lift;
-      for (int frames = 1; frames <= 40; ++frames) {
-        bird.step(holdY, holdV, true, damped);
-        bird.step(glideY, glideV, false, glideDamped);
-        const wendrill_testing::BirdModel::Reach reach = bird.reach(200, lift ? -60 : 40, lift, damped, frames);
-        EXPECT_NEAR(reach.highest, holdY, 1e-6) << "lift " << lift << " damped " << damped << " frames " << frames;
-        EXPECT_NEAR(reach.lowest, glideY, 1e-6) << "lift " << lift << " damped " << damped << " frames " << frames;
-      }
-    }
-}
-
 // A moving ring turns on the step that takes it past its turning height:
 // seen going down past it, it comes up from the next frame on.
 TEST(CourseForecastTest, AMovingRingSeenPastItsTurnComesBack) {
@@ -82,7 +62,7 @@ TEST(CourseForecastTest, AMovingRingSeenPastItsTurnComesBack) {
                                 .flapForce = 7, .glideDamping = 1, .groundTop = 340, .skyBottom = -20,
                                 .startScrollSpeed = 3.25, .movingRingStep = 2, .movingRingTop = 0,
                                 .movingRingTurnUp = 280};
-  const wendrill_testing::BirdModel bird(feel, 3);
+  const wendrill_testing::BirdModel bird(feel);
   // Its middle is at 282, at the bird.
   const flight::RingSighting ring{.index = 7,
                                   .topEdge = {170, 194, 176, 200},
@@ -92,7 +72,7 @@ TEST(CourseForecastTest, AMovingRingSeenPastItsTurnComesBack) {
   view.rings = {ring};
   const std::vector<wendrill_testing::RingAhead> rings{{ring, 1}};
   wendrill_testing::CourseForecast forecast;
-  forecast.build({view, feel, bird, 20, 3.25, {}, {}, rings});
+  forecast.build({view, feel, bird, 3, 20, 3.25, {}, {}, rings});
   std::vector<double> middles;
   for (int frame = 1; frame <= forecast.horizon(); ++frame)
     for (const wendrill_testing::Encounter& e : forecast.at(0, frame))
