@@ -3,6 +3,7 @@
 #include "classic/classic_course.h"
 #include "classic/classic_hud.h"
 #include "flight/flight_hud.h"
+#include "flight/flying_run.h"
 #include "flight/score_effects.h"
 #include "flight/sound_channels.h"
 #include "game_core/object_fields.h"
@@ -41,42 +42,32 @@ int payoutOfGate(int id) {
   }
 }
 
-void later(ClassicState& state, double delayMs, std::function<void()> row) {
-  state.timers.start(delayMs, [row = std::move(row)](const engine::TimerEvent&) { row(); });
-}
-
-void crash(ClassicState& state) {
-  state.looseObjects.push_back(
-      flight::showCrash(state.engine, state.timers, *state.playerBird, state.sounds.poof, crashEffect));
-  state.gameOver(false);
-}
-
-void payGate(ClassicState& state, int id, int die) {
+void payGate(flight::RunState& state, ClassicCounters& run, ClassicCourse& course, int id, int die) {
   const int ring = id % 100;
-  if (ring >= 1 && ring <= poolRings) fieldsOf(*state.course.ringPool[std::size_t(ring - 1)].gate).isHit = true;
+  if (ring >= 1 && ring <= poolRings) fieldsOf(*course.ringPool[std::size_t(ring - 1)].gate).isHit = true;
   const int payout = payoutOfGate(id);
   const engine::Sprite& bird = *state.playerBird;
   state.looseObjects.push_back(flight::floatScoreText(state.engine, payout, bird.x, bird.y - 50, 18, {250, 130}));
-  state.run.bonusPoints += payout;
-  updateBonusText(state);
+  run.bonusPoints += payout;
+  updateBonusText(state, run);
   state.engine.audio().play(state.sounds.whoosh, {.channel = flight::channels::whoosh});
-  state.run.ringStreak += 1;
-  state.run.ringCount += 1;
+  run.ringStreak += 1;
+  run.ringCount += 1;
   if (die == 6) state.engine.audio().play(state.sounds.applause, {.channel = flight::channels::applause});
 }
 
-void eatFruit(ClassicState& state, engine::DisplayObject& fruit, const Fruit& row) {
+void eatFruit(flight::RunState& state, ClassicCounters& run, engine::DisplayObject& fruit, const Fruit& row) {
   state.engine.audio().play(state.sounds.chomp, {.channel = row.channel});
   state.playerBird->prepare("eating");
   state.playerBird->play();
   fruit.body()->setActive(false);
   fruit.isVisible = false;
   state.looseObjects.push_back(flight::floatScoreText(state.engine, row.points, fruit.x, fruit.y, 16, {60, 60}));
-  state.run.bonusPoints += row.points;
-  updateBonusText(state);
+  run.bonusPoints += row.points;
+  updateBonusText(state, run);
 }
 
-void kickOffTheGround(ClassicState& state) {
+void kickOffTheGround(flight::RunState& state) {
   flight::showFlyUpHint(state.engine, state.flyUpHint);
   engine::Sprite& bird = *state.playerBird;
   bird.body()->applyLinearImpulse(0, groundKick, bird.x, bird.y);
@@ -88,27 +79,21 @@ const Fruit* fruitNamed(const std::string& name) {
   return nullptr;
 }
 
-void dispatch(ClassicState& state, const engine::ObjectPtr& other, int die) {
+}  // namespace
+
+void dispatchContact(ClassicState& state, const engine::ObjectPtr& other, int die) {
+  using flight::later;
   const game_core::ObjectFields& fields = fieldsOf(*other);
   const int id = fields.id;
   if (id == ids::ringEdge) {
-    crash(state);
+    flight::crash(state, crashEffect);
   } else if (id >= ids::firstGate && id <= ids::lastGate) {
-    later(state, gateDelayMs, [&state, id, die] { payGate(state, id, die); });
+    later(state, gateDelayMs, [&state, id, die] { payGate(state, state.run, state.course, id, die); });
   } else if (const Fruit* row = fruitNamed(fields.myName)) {
-    later(state, rowDelayMs, [&state, other, row] { eatFruit(state, *other, *row); });
+    later(state, rowDelayMs, [&state, other, row] { eatFruit(state, state.run, *other, *row); });
   } else if (fields.myName == "ground") {
     later(state, rowDelayMs, [&state] { kickOffTheGround(state); });
   }
-}
-
-}  // namespace
-
-void onBirdCollision(ClassicState& state, const engine::CollisionEvent& event) {
-  if (event.phase != engine::CollisionPhase::began) return;
-  const int die = state.engine.device().random(1, 6);
-  dispatch(state, event.other, die);
-  state.crowd().raiseRatingAfterStreak();
 }
 
 }  // namespace classic

@@ -1,31 +1,21 @@
 #include "classic/classic_hud.h"
 
-#include "flight/flight_hud.h"
-
 #include <string>
 
 namespace classic {
 
 namespace {
-constexpr flight::HudLayout hudLayout{.bonusLeft = 249.6, .bonusText = "Bonus: 0", .ratingLabelLeft = 5, .starsCentreX = 160};
 constexpr double timePeriodMs = 2000;
 }  // namespace
 
-void makeClassicHud(ClassicState& state) {
-  engine::Display& display = state.engine.display();
-  const engine::GroupPtr& back = state.layers.backGroup;
-  const flight::Hud hud = flight::makeHud(display, back, hudLayout, state.game.state.gameMode, state.run.crowdRating);
-  state.flyUpHint = hud.flyUpHint;
-  state.bonusText = hud.bonusText;
-  state.starImages = hud.starImages;
-
-  state.timeCounter = display.newText("0", engine::Display::contentWidth * 0.92, 2, "Arial", 14);
+void makeTimeCounter(ClassicState& state) {
+  state.timeCounter = state.engine.display().newText("0", engine::Display::contentWidth * 0.92, 2, "Arial", 14);
   state.timeCounter->color = {0, 0, 0, 255};
-  back->insert(state.timeCounter);
+  state.layers.backGroup->insert(state.timeCounter);
 }
 
-void updateBonusText(ClassicState& state) {
-  state.bonusText->setText("Bonus: " + std::to_string(state.run.bonusPoints));
+void updateBonusText(flight::RunState& state, const ClassicCounters& run) {
+  state.bonusText->setText("Bonus: " + std::to_string(run.bonusPoints));
 }
 
 void startTimeCounter(ClassicState& state) {

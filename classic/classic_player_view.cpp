@@ -44,7 +44,7 @@ bool onScreen(const engine::DisplayObject& object) {
 
 flight::PlayerView ClassicScene::playerView() const {
   flight::PlayerView view;
-  view.waitingForStart = !started_;
+  view.waitingForStart = !run_.started();
   view.playing = state_.isPlaying;
   view.birdY = state_.playerBird->y;
   const ClassicCourse& course = state_.course;

@@ -3,8 +3,8 @@
 #include "classic/classic_results.h"
 #include "classic/classic_state.h"
 #include "engine/scene.h"
+#include "flight/flying_run.h"
 #include "flight/player_view.h"
-#include "flight/start_overlay.h"
 
 namespace classic {
 
@@ -12,7 +12,7 @@ namespace classic {
 // a crash or the eighth missed ring, then its results.
 class ClassicScene : public engine::Scene, public flight::PlayerViewSource {
  public:
-  explicit ClassicScene(game_core::Game& game) : state_(game) {}
+  explicit ClassicScene(game_core::Game& game);
 
   engine::GroupPtr newScene() override;
   void unloadMe() override;
@@ -22,17 +22,12 @@ class ClassicScene : public engine::Scene, public flight::PlayerViewSource {
   const flight::FlightFeel& flightFeel() const override;
 
  private:
-  void makeLayers();
   void loadSounds();
   void fillPlayfield();
-  void startLevel(const engine::TouchEvent& event);
-  bool onScreenTouch(const engine::TouchEvent& event);
-  void gameOver(bool won);
 
   ClassicState state_;
-  flight::StartOverlay startOverlay_;
-  bool started_ = false;
   ClassicResults results_{state_};
+  flight::FlyingRun run_;
 };
 
 }  // namespace classic

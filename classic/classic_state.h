@@ -1,18 +1,10 @@
 #pragma once
 
-#include "engine/engine.h"
-#include "engine/sprite.h"
-#include "flight/crowd_rating.h"
-#include "flight/flight_control.h"
-#include "flight/play_session.h"
 #include "flight/player_bird.h"
-#include "flight/scene_timers.h"
-#include "game_core/game.h"
+#include "flight/run_state.h"
 
 #include <array>
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace classic {
 
@@ -24,16 +16,6 @@ inline constexpr double gravityY = 12;
 inline constexpr double flapForce = -11.5;  // newtons, upward
 inline constexpr flight::BirdShape birdShape{.startY = 0, .radius = 19, .density = 0.2};
 inline constexpr flight::FlightBounds flightBounds{.groundTop = 480, .skyTop = -180};
-
-// The display groups of the classic scene, bottom to top.
-struct ClassicLayers {
-  engine::GroupPtr sceneGroup, backGroup, overlayGroup, playfieldGroup;
-};
-
-struct ClassicSounds {
-  flight::CrowdSounds crowd;
-  engine::SoundHandle flapping, music, poof, chomp, whoosh, applause, youLose, coinLoop, click;
-};
 
 // The counters of one run, the crowd's among them.
 struct ClassicCounters : flight::CrowdCounters {
@@ -65,32 +47,19 @@ struct ClassicCourse {
   double lastFrameTime = 0;
 };
 
-// Everything one visit of the classic scene shares between its parts.
-struct ClassicState {
-  explicit ClassicState(game_core::Game& game) : engine(game.engine), game(game), timers(game.engine.timers()) {}
+// Everything one visit of the classic scene shares between its parts: the
+// run both flying scenes share, and the endless course's own.
+struct ClassicState : flight::RunState {
+  explicit ClassicState(game_core::Game& game) : RunState(game, flapForce) {}
 
   flight::Crowd crowd() { return {engine, starImages, run, sounds.crowd}; }
 
-  engine::Engine& engine;
-  game_core::Game& game;
-  ClassicLayers layers;
-  ClassicSounds sounds;
-  flight::SceneTimers timers;
+  // Above the run's groups: the course and the bird.
+  engine::GroupPtr playfieldGroup;
   ClassicCounters run;
   ClassicCourse course;
-  bool isPlaying = false;
-
-  flight::StarImages starImages;
-  std::shared_ptr<engine::Text> bonusText, flyUpHint, timeCounter;
+  std::shared_ptr<engine::Text> timeCounter;
   engine::TimerHandle Ttimer;
-  std::shared_ptr<engine::Sprite> playerBird;
-  flight::FlightControl flight{engine, flapForce};
-  flight::PlaySession play{game, flight};
-  // Objects the scene keeps outside its groups: the gates, the ground and
-  // sky, the crash poof and the floating score texts.
-  std::vector<engine::ObjectPtr> looseObjects;
-
-  std::function<void(bool won)> gameOver;
 };
 
 }  // namespace classic

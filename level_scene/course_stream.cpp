@@ -75,7 +75,7 @@ void buildObject(LevelState& state, int index, const courses::CourseRow& row) {
   auto image = state.engine.display().newImage(std::string(row.image), row.x, row.y);
   state.stream.courseObjects[index] = image;
   game_core::ObjectFields& fields = fieldsOf(*image);
-  const LevelLayers& layers = state.layers;
+  const CourseLayers& layers = state.courseLayers;
   const int kind = row.kind;
 
   if (isRingBack(kind)) {
@@ -131,7 +131,7 @@ void stepCannonBall(LevelState& state, engine::DisplayObject& ball) {
   if (ball.isVisible) {
     ball.y += fieldsOf(ball).dirUp ? -stream.cannonBallSpeed : stream.cannonBallSpeed;
   } else if (ball.x < firingLine) {
-    state.engine.audio().play(state.sounds.cannonBoom, {.channel = stream.boomChannel});
+    state.engine.audio().play(state.courseSounds.cannonBoom, {.channel = stream.boomChannel});
     stream.boomChannel = stream.boomChannel == lastBoomChannel ? firstBoomChannel : stream.boomChannel + 1;
     ball.isVisible = true;
   }

@@ -1,7 +1,5 @@
 #include "level_scene/level_hud.h"
 
-#include "flight/flight_hud.h"
-
 #include <array>
 #include <string>
 #include <utility>
@@ -12,7 +10,6 @@ namespace {
 
 constexpr double screenW = engine::Display::contentWidth;
 constexpr double screenH = engine::Display::contentHeight;
-constexpr flight::HudLayout hudLayout{.bonusLeft = 230, .bonusText = "Bonus:0", .ratingLabelLeft = 2, .starsCentreX = 158};
 
 }  // namespace
 
@@ -40,19 +37,21 @@ void makeBackdrop(LevelState& state) {
   }
 }
 
-void makeHud(LevelState& state) {
+void makeLevelTexts(LevelState& state) {
   engine::Display& display = state.engine.display();
   const engine::GroupPtr& back = state.layers.backGroup;
-  const flight::Hud hud = flight::makeHud(display, back, hudLayout, state.game.state.gameMode, state.run.crowdRating);
-  state.flyUpHint = hud.flyUpHint;
-  state.bonusText = hud.bonusText;
-  state.starImages = hud.starImages;
-
   back->insert(display.newText("L:" + std::to_string(state.level), 435, 2, "Arial", 15));
   state.tapsText = display.newText("Taps:0", 350, 2, "Arial", 15);
   back->insert(state.tapsText);
 }
 
-void updateBonusText(LevelState& state) { state.bonusText->setText("Bonus:" + std::to_string(state.run.ringBonus)); }
+void updateBonusText(flight::RunState& state, const RunCounters& run) {
+  state.bonusText->setText("Bonus:" + std::to_string(run.ringBonus));
+}
+
+void countTap(LevelState& state) {
+  state.run.tapCount += 1;
+  state.tapsText->setText("Taps:" + std::to_string(state.run.tapCount));
+}
 
 }  // namespace level_scene

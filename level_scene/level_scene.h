@@ -1,21 +1,17 @@
 #pragma once
 
 #include "engine/scene.h"
+#include "flight/flying_run.h"
 #include "flight/player_view.h"
-#include "flight/start_overlay.h"
-#include "level_scene/level_hud.h"
 #include "level_scene/level_state.h"
 #include "level_scene/results_screen.h"
-
-#include <memory>
-#include <vector>
 
 namespace level_scene {
 
 // The level scene shared by the course levels: one run of one course.
 class LevelScene : public engine::Scene, public flight::PlayerViewSource {
  public:
-  LevelScene(game_core::Game& game, const courses::Course& course) : state_(game, course) {}
+  LevelScene(game_core::Game& game, const courses::Course& course);
 
   void enter() override;
   engine::GroupPtr newScene() override;
@@ -26,15 +22,12 @@ class LevelScene : public engine::Scene, public flight::PlayerViewSource {
   const flight::FlightFeel& flightFeel() const override;
 
  private:
-  void makeLayers();
+  void makeCourseLayers();
   void loadSounds();
-  void startLevel(const engine::TouchEvent& event);
-  void gameOver(bool won);
 
   LevelState state_;
-  flight::StartOverlay startOverlay_;
-  bool started_ = false;
   ResultsScreen results_{state_};
+  flight::FlyingRun run_;
 };
 
 }  // namespace level_scene

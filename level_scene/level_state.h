@@ -1,19 +1,11 @@
 #pragma once
 
 #include "courses/course.h"
-#include "engine/engine.h"
-#include "engine/sprite.h"
-#include "flight/crowd_rating.h"
-#include "flight/flight_control.h"
-#include "flight/play_session.h"
 #include "flight/player_bird.h"
-#include "flight/scene_timers.h"
-#include "game_core/game.h"
+#include "flight/run_state.h"
 
 #include <array>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace level_scene {
@@ -40,15 +32,14 @@ inline constexpr double cannonBallStep = 3;  // vertical pixels a fired ball mov
 using flight::birdX;
 using flight::boosToLose;
 
-// The display groups of a level, bottom to top.
-struct LevelLayers {
-  engine::GroupPtr sceneGroup, backGroup, overlayGroup, ringBackGroup, itemGroup, birdGroup, ringFrontGroup;
+// The display groups of the course, bottom to top, above the run's own.
+struct CourseLayers {
+  engine::GroupPtr ringBackGroup, itemGroup, birdGroup, ringFrontGroup;
 };
 
-struct LevelSounds {
-  flight::CrowdSounds crowd;
-  engine::SoundHandle applause, tada, youLose, whoosh, coinLoop, chomp, flapping, click, crowdCheer, poof, speedBoost,
-      music, cannonBoom;
+// The sounds only the course levels load.
+struct CourseSounds {
+  engine::SoundHandle tada, crowdCheer, speedBoost, cannonBoom;
 };
 
 // The counters of one run, the crowd's among them.
@@ -78,10 +69,11 @@ struct StreamState {
   std::array<engine::ObjectPtr, 3> bubbles;
 };
 
-// Everything one visit of a level shares between its parts.
-struct LevelState {
+// Everything one visit of a level shares between its parts: the run both
+// flying scenes share, and the course's own.
+struct LevelState : flight::RunState {
   LevelState(game_core::Game& game, const courses::Course& course)
-      : engine(game.engine), game(game), course(course), level(course.constants.level), timers(game.engine.timers()) {}
+      : RunState(game, flapForce), course(course), level(course.constants.level) {}
 
   bool pointsMode() const { return game.state.gameMode == game_core::GameMode::points; }
   bool cannonLevel() const { return course.constants.cannonLevel; }
@@ -89,27 +81,13 @@ struct LevelState {
   int segmentCount() const { return int(course.segments.size()); }
   flight::Crowd crowd() { return {engine, starImages, run, sounds.crowd}; }
 
-  engine::Engine& engine;
-  game_core::Game& game;
   const courses::Course& course;
   const int level;
-  LevelLayers layers;
-  LevelSounds sounds;
-  flight::SceneTimers timers;
+  CourseLayers courseLayers;
+  CourseSounds courseSounds;
   RunCounters run;
   StreamState stream;
-  bool isPlaying = false;
-
-  flight::StarImages starImages;
-  std::shared_ptr<engine::Text> bonusText, tapsText, flyUpHint;
-  std::shared_ptr<engine::Sprite> playerBird;
-  flight::FlightControl flight{engine, flapForce};
-  flight::PlaySession play{game, flight};
-  // Objects the scene keeps outside its groups: the ground and sky, crash
-  // poofs and floating score texts.
-  std::vector<engine::ObjectPtr> looseObjects;
-
-  std::function<void(bool won)> gameOver;
+  std::shared_ptr<engine::Text> tapsText;
 };
 
 }  // namespace level_scene

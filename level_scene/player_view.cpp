@@ -49,7 +49,7 @@ flight::CannonSighting cannonOf(int index, const engine::DisplayObject& cannon) 
 
 flight::PlayerView LevelScene::playerView() const {
   flight::PlayerView view;
-  view.waitingForStart = !started_;
+  view.waitingForStart = !run_.started();
   view.playing = state_.isPlaying;
   view.birdY = state_.playerBird->y;
   const StreamState& stream = state_.stream;

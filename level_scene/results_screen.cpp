@@ -80,7 +80,7 @@ void ResultsScreen::showResults(bool won) {
   const long long unlockedLevel = game_core::readUnlockedLevel(settings);
   if (won && unlockedLevel <= level) settings.saveValue(game_core::unlockedLevelKey, level + 1);
   const auto [backdrop, banner] = flight::openResults(engine, *state_.playerBird,
-                                                      {.jingle = won ? state_.sounds.tada : state_.sounds.youLose,
+                                                      {.jingle = won ? state_.courseSounds.tada : state_.sounds.youLose,
                                                        .bannerFile = won ? "gameWon.png" : "gameOver.png",
                                                        .bannerOpaque = won,
                                                        .backdropFadeMs = backdropFadeMs});

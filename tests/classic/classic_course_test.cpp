@@ -48,11 +48,11 @@ TEST_F(ClassicTest, SetUpWaitsBeyondTheRightEdgeWithPhysicsPaused) {
   const auto& back = *s.layers.backGroup;
   EXPECT_EQ(back.child(0), s.course.skyPair[0]);
   EXPECT_EQ(back.child(1), s.course.skyPair[1]);
-  const auto& playfield = *s.layers.playfieldGroup;
+  const auto& playfield = *s.playfieldGroup;
   EXPECT_EQ(playfield.numChildren(), 1u + 6 + 4 + 1 + 6 + 12);
   EXPECT_EQ(playfield.child(0), s.course.goalSensor);
   EXPECT_EQ(playfield.child(11), s.playerBird);
-  EXPECT_EQ(h.engine().display().stage()->children().back(), s.layers.playfieldGroup);
+  EXPECT_EQ(h.engine().display().stage()->children().back(), s.playfieldGroup);
 }
 
 TEST_F(ClassicTest, CourseMovesByFrameTimeAndTheSensorsFollowTheFrontHalfNearTheBird) {

@@ -222,7 +222,7 @@ TEST_F(CannonLevelTest, JoinedCourseCheersAtItsStageMarkerAndEndsAtTheFinalFinis
   EXPECT_EQ(fieldsOf(*marker).id, 990);
   EXPECT_EQ(fieldsOf(*marker).blockId, 2);
   EXPECT_FALSE(marker->isVisible);
-  EXPECT_EQ(marker->parent(), state().layers.itemGroup.get());
+  EXPECT_EQ(marker->parent(), state().courseLayers.itemGroup.get());
   EXPECT_NE(marker->body(), nullptr);
 
   start();

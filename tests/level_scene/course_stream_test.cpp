@@ -49,9 +49,9 @@ TEST_P(CourseStreamByMode, BuildsEachKindWithItsLayerBodyAndIdentifier) {
     const auto& objects = s.stream.courseObjects;
     ASSERT_EQ(s.stream.objectTotal, 5);  // segment 1 takes no index
 
-    EXPECT_EQ(objects[1]->parent(), s.layers.ringBackGroup.get());
+    EXPECT_EQ(objects[1]->parent(), s.courseLayers.ringBackGroup.get());
     EXPECT_EQ(objects[1]->body(), nullptr);
-    EXPECT_EQ(objects[2]->parent(), s.layers.ringFrontGroup.get());
+    EXPECT_EQ(objects[2]->parent(), s.courseLayers.ringFrontGroup.get());
     const auto& gate = s.stream.gateSensors[2];
     ASSERT_TRUE(gate);
     EXPECT_EQ(fieldsOf(*gate).id, 102);
@@ -67,7 +67,7 @@ TEST_P(CourseStreamByMode, BuildsEachKindWithItsLayerBodyAndIdentifier) {
 
     const auto& banana = objects[3];
     if (mode == pointsMode) {
-      EXPECT_EQ(banana->parent(), s.layers.itemGroup.get());
+      EXPECT_EQ(banana->parent(), s.courseLayers.itemGroup.get());
       EXPECT_EQ(fieldsOf(*banana).id, 902);
       EXPECT_EQ(fieldsOf(*banana).blockId, 3);
       EXPECT_NE(banana->body(), nullptr);
