@@ -82,8 +82,8 @@ EdgePlacement edgePlacement(int sizeClass) {
   }
 }
 
-ImagePtr makeCentred(ClassicState& state, const char* file, double x, double y) {
-  ImagePtr image = state.engine.display().newImage(file, 0, 0);
+ImagePtr makeCentred(engine::Display& display, const char* file, double x, double y) {
+  ImagePtr image = display.newImage(file, 0, 0);
   image->x = x;
   image->y = y;
   return image;
@@ -101,12 +101,12 @@ void swing(PoolRing& ring) {
 
 // A ring gone off the left edge comes back 580 px to the right; at some
 // counts of rings gone by it comes back at a new height.
-void recycle(ClassicState& state, int number, PoolRing& ring) {
+void recycle(engine::Device& device, int ringCount, int number, PoolRing& ring) {
   fieldsOf(*ring.gate).isHit = false;
-  const int count = state.run.ringCount;
+  const int count = ringCount;
   const bool newHeight = number <= 3 ? count == 40 || count == 61 : count == 51 || count == 72;
   if (newHeight) {
-    const double y = state.engine.device().random(lowestRingY, highestRingY);
+    const double y = device.random(lowestRingY, highestRingY);
     ring.back->y = y;
     ring.front->y = y;
   }
@@ -132,11 +132,11 @@ void placeSensors(PoolRing& ring, const RingOutline& outline) {
   }
 }
 
-void countMissedRing(ClassicState& state, PoolRing& ring) {
-  state.run.ringCount += 1;
-  flight::Crowd crowd = state.crowd();
+void countMissedRing(flight::RunState& run, ClassicCounters& counters, PoolRing& ring) {
+  counters.ringCount += 1;
+  flight::Crowd crowd = run.crowd(counters);
   crowd.boo();
-  crowd.countMissedRing(*ring.gate, state.gameOver);
+  crowd.countMissedRing(*ring.gate, run.gameOver);
 }
 
 void widenWindow(ClassicCourse& course, int ringCount) {
@@ -154,8 +154,7 @@ void scrollSky(ClassicCourse& course) {
 // Every fruit draws a place ahead in every pass, kept clear in height of the
 // places drawn for the fruit before it; a fruit that has left the screen
 // reappears at its own.
-void scrollFruit(ClassicState& state, double dt) {
-  engine::Device& device = state.engine.device();
+void scrollFruit(engine::Device& device, ClassicCourse& course, double dt) {
   std::array<engine::Point, poolFruit> candidates;
   for (int i = 0; i < poolFruit; ++i) {
     engine::Point& candidate = candidates[std::size_t(i)];
@@ -165,7 +164,7 @@ void scrollFruit(ClassicState& state, double dt) {
       while (std::abs(candidates[std::size_t(j)].y - candidate.y) <= fruitApartY)
         candidate.y = device.random(fruitHighestY, fruitLowestY);
 
-    engine::Image& fruit = *state.course.fruitPool[std::size_t(i)];
+    engine::Image& fruit = *course.fruitPool[std::size_t(i)];
     fruit.x -= fieldsOf(fruit).dx * dt * timeToPixels;
     if (fruit.x + fruit.width() < 0) {
       fruit.isVisible = true;
@@ -191,42 +190,41 @@ RingOutline ringOutline(const engine::Image& front, int sizeClass) {
           .gateHeight = gateHeight};
 }
 
-void makeSkyPair(ClassicState& state) {
-  for (std::size_t i = 0; i < state.course.skyPair.size(); ++i) {
-    state.course.skyPair[i] = makeCentred(state, "sky2.png", screenW / 2 + screenW * double(i), screenH / 2);
-    state.layers.backGroup->insert(state.course.skyPair[i]);
+void makeSkyPair(engine::Display& display, ClassicCourse& course, const engine::GroupPtr& backGroup) {
+  for (std::size_t i = 0; i < course.skyPair.size(); ++i) {
+    course.skyPair[i] = makeCentred(display, "sky2.png", screenW / 2 + screenW * double(i), screenH / 2);
+    backGroup->insert(course.skyPair[i]);
   }
 }
 
-void makeRingPool(ClassicState& state) {
-  ClassicCourse& course = state.course;
+void makeRingPool(engine::Engine& engine, ClassicCourse& course, std::vector<engine::ObjectPtr>& looseObjects) {
   for (int i = 0; i < poolRings; ++i) {
     const RingSetUp& setUp = ringSetUps[std::size_t(i)];
     PoolRing& ring = course.ringPool[std::size_t(i)];
     const bool moving = i < movingRings;
     // Rings 5 and 6 stand 30 px right of rings 2 and 3.
     const double backX = moving ? movingRingBackX[std::size_t(i)] : movingRingBackX[std::size_t(i - 3)] + 30;
-    const double y = moving ? state.engine.device().random(lowestRingY, highestRingY) : fixedRingY;
-    ring.back = makeCentred(state, setUp.back, backX, y);
-    ring.front = makeCentred(state, setUp.front, backX + setUp.frontOffset, y);
+    const double y = moving ? engine.device().random(lowestRingY, highestRingY) : fixedRingY;
+    ring.back = makeCentred(engine.display(), setUp.back, backX, y);
+    ring.front = makeCentred(engine.display(), setUp.front, backX + setUp.frontOffset, y);
     if (moving) {
-      const bool up = state.engine.device().random(1, 2) == 1;
+      const bool up = engine.device().random(1, 2) == 1;
       for (const ImagePtr& half : {ring.back, ring.front}) {
         fieldsOf(*half).isMoving = true;
         fieldsOf(*half).dirUp = up;
       }
     }
-    ring.gate = flight::makeSensor(state.engine, ring.front->x, ring.front->y, gateWidth,
+    ring.gate = flight::makeSensor(engine, ring.front->x, ring.front->y, gateWidth,
                                    ring.front->height() - gateShorterBy, setUp.gateId);
     fieldsOf(*ring.gate).isHit = false;
-    state.looseObjects.push_back(ring.gate);
+    looseObjects.push_back(ring.gate);
   }
   const engine::Image& lastFront = *course.ringPool.back().front;
-  course.goalSensor = flight::makeSensor(state.engine, lastFront.x + 100, -800, 20, 2000, ids::goal);
+  course.goalSensor = flight::makeSensor(engine, lastFront.x + 100, -800, 20, 2000, ids::goal);
   for (PoolRing& ring : course.ringPool) {
-    ring.topEdge = flight::makeSensor(state.engine, -100, -100, edgeSize, edgeSize, ids::ringEdge);
+    ring.topEdge = flight::makeSensor(engine, -100, -100, edgeSize, edgeSize, ids::ringEdge);
     fieldsOf(*ring.topEdge).size = sizeClassOfWidth(ring.front->width());
-    ring.bottomEdge = flight::makeSensor(state.engine, -100, -100, edgeSize, edgeSize, ids::ringEdge);
+    ring.bottomEdge = flight::makeSensor(engine, -100, -100, edgeSize, edgeSize, ids::ringEdge);
   }
   // Nothing starts within the bird's reach, and the goal never comes near.
   for (PoolRing& ring : course.ringPool)
@@ -234,25 +232,25 @@ void makeRingPool(ClassicState& state) {
   flight::restUnlessNearBird(*course.goalSensor, wakeReach);
 }
 
-void makeFruitPool(ClassicState& state) {
+void makeFruitPool(engine::Engine& engine, ClassicCourse& course) {
   for (std::size_t i = 0; i < fruitSetUps.size(); ++i) {
     const FruitSetUp& setUp = fruitSetUps[i];
-    ImagePtr fruit = state.engine.display().newImage(setUp.image, 0, 0);
+    ImagePtr fruit = engine.display().newImage(setUp.image, 0, 0);
     fruit->setReferencePoint(engine::ReferencePoint::bottomCenter);
     fruit->x = setUp.x;
     fruit->y = setUp.bottom;
     fieldsOf(*fruit).myName = setUp.name;
     fieldsOf(*fruit).dx = fruitSpeedFactor;
-    state.engine.physics().addBody(fruit, engine::BodyType::kinematicBody, {.isSensor = true});
+    engine.physics().addBody(fruit, engine::BodyType::kinematicBody, {.isSensor = true});
     flight::restUnlessNearBird(*fruit, wakeReach);
-    state.course.fruitPool[i] = fruit;
+    course.fruitPool[i] = fruit;
   }
-  state.course.scrollRate = fieldsOf(*state.course.fruitPool[0]).dx * timeToPixels;
-  state.course.missLine = screenW / 3 - 20;
+  course.scrollRate = fieldsOf(*course.fruitPool[0]).dx * timeToPixels;
+  course.missLine = screenW / 3 - 20;
 }
 
-void scrollClassic(ClassicState& state, const engine::FrameEvent& event) {
-  ClassicCourse& course = state.course;
+void scrollClassic(flight::RunState& run, ClassicCourse& course, ClassicCounters& counters,
+                   const engine::FrameEvent& event) {
   const double dt = event.time - course.lastFrameTime;
   course.lastFrameTime = event.time;
   scrollSky(course);
@@ -261,16 +259,16 @@ void scrollClassic(ClassicState& state, const engine::FrameEvent& event) {
     PoolRing& ring = course.ringPool[std::size_t(number - 1)];
     moveRing(ring, -course.scrollRate * dt, 0);
     if (fieldsOf(*ring.front).isMoving) swing(ring);
-    if (ring.front->x + ring.front->width() < 0) recycle(state, number, ring);
+    if (ring.front->x + ring.front->width() < 0) recycle(run.engine.device(), counters.ringCount, number, ring);
   }
   for (int number = 1; number <= course.activeRings; ++number) {
     PoolRing& ring = course.ringPool[std::size_t(number - 1)];
     const RingOutline outline = ringOutline(*ring.front, int(fieldsOf(*ring.topEdge).size));
     placeSensors(ring, outline);
-    if (outline.gate.x < course.missLine && !fieldsOf(*ring.gate).isHit) countMissedRing(state, ring);
+    if (outline.gate.x < course.missLine && !fieldsOf(*ring.gate).isHit) countMissedRing(run, counters, ring);
   }
-  widenWindow(course, state.run.ringCount);
-  scrollFruit(state, dt);
+  widenWindow(course, counters.ringCount);
+  scrollFruit(run.engine.device(), course, dt);
 }
 
 }  // namespace classic

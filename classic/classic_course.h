@@ -30,15 +30,16 @@ inline constexpr double fruitSpeedFactor = 0.6;
 inline constexpr double timeToPixels = 0.2;
 
 // The sky pair, first in backGroup.
-void makeSkyPair(ClassicState& state);
+void makeSkyPair(engine::Display& display, ClassicCourse& course, const engine::GroupPtr& backGroup);
 // The six rings with their gates and edges, the goal sensor and the four
 // fruit, waiting beyond the right edge; they go into playfieldGroup later.
-void makeRingPool(ClassicState& state);
-void makeFruitPool(ClassicState& state);
+void makeRingPool(engine::Engine& engine, ClassicCourse& course, std::vector<engine::ObjectPtr>& looseObjects);
+void makeFruitPool(engine::Engine& engine, ClassicCourse& course);
 
 // The per-frame pass of play: moves the course by the frame's time since the
 // previous pass, bounces and recycles the rings, places their sensors, boos
 // the rings gone by unhit, widens the window of rings and respawns fruit.
-void scrollClassic(ClassicState& state, const engine::FrameEvent& event);
+void scrollClassic(flight::RunState& run, ClassicCourse& course, ClassicCounters& counters,
+                   const engine::FrameEvent& event);
 
 }  // namespace classic

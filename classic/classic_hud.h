@@ -5,7 +5,8 @@
 
 namespace classic {
 
-inline constexpr flight::HudLayout hudLayout{.bonusLeft = 249.6, .bonusText = "Bonus: 0", .ratingLabelLeft = 5, .starsCentreX = 160};
+inline constexpr flight::HudLayout hudLayout{
+    .bonusLeft = 249.6, .bonusText = "Bonus: 0", .ratingLabelLeft = 5, .starsCentreX = 160};
 
 // The time counter in backGroup, above the shared HUD.
 void makeTimeCounter(ClassicState& state);

@@ -22,7 +22,8 @@ ClassicScene::ClassicScene(game_core::Game& game)
                   state_.course.lastFrameTime = state_.engine.clock().timeMs();
                   startTimeCounter(state_);
                 },
-            .coursePass = [this](const engine::FrameEvent& frame) { scrollClassic(state_, frame); },
+            .coursePass =
+                [this](const engine::FrameEvent& frame) { scrollClassic(state_, state_.course, state_.run, frame); },
             .onRelease = {},
             .dispatch = [this](const engine::ObjectPtr& other, int die) { dispatchContact(state_, other, die); },
             .showResults = [this](bool won) { results_.showResults(won); }}) {}
@@ -66,12 +67,12 @@ engine::GroupPtr ClassicScene::newScene() {
   state_.playfieldGroup = state_.engine.display().newGroup();
   run_.holdPhysics(gravityY);
 
-  makeSkyPair(state_);
+  makeSkyPair(state_.engine.display(), state_.course, state_.layers.backGroup);
   run_.makeHud(hudLayout);
   makeTimeCounter(state_);
   loadSounds();
-  makeRingPool(state_);
-  makeFruitPool(state_);
+  makeRingPool(state_.engine, state_.course, state_.looseObjects);
+  makeFruitPool(state_.engine, state_.course);
   run_.makeGroundAndSky(flightBounds);
   fillPlayfield();
   run_.waitForStart();

@@ -52,8 +52,6 @@ struct ClassicCourse {
 struct ClassicState : flight::RunState {
   explicit ClassicState(game_core::Game& game) : RunState(game, flapForce) {}
 
-  flight::Crowd crowd() { return {engine, starImages, run, sounds.crowd}; }
-
   // Above the run's groups: the course and the bird.
   engine::GroupPtr playfieldGroup;
   ClassicCounters run;

@@ -5,7 +5,8 @@ namespace flight {
 void FlyingRun::makeLayers() {
   engine::Display& display = state_.engine.display();
   RunLayers& layers = state_.layers;
-  for (engine::GroupPtr* group : {&layers.sceneGroup, &layers.backGroup, &layers.overlayGroup}) *group = display.newGroup();
+  for (engine::GroupPtr* group : {&layers.sceneGroup, &layers.backGroup, &layers.overlayGroup})
+    *group = display.newGroup();
 }
 
 void FlyingRun::holdPhysics(double gravityY) {
@@ -77,7 +78,7 @@ void FlyingRun::onBirdCollision(const engine::CollisionEvent& event) {
   if (event.phase != engine::CollisionPhase::began) return;
   const int die = state_.engine.device().random(1, 6);
   scene_.dispatch(event.other, die);
-  Crowd{state_.engine, state_.starImages, counters_, state_.sounds.crowd}.raiseRatingAfterStreak();
+  state_.crowd(counters_).raiseRatingAfterStreak();
 }
 
 void FlyingRun::unloadMe(const std::vector<engine::GroupPtr>& sceneGroups, const std::function<void()>& removeCourse,

@@ -35,6 +35,9 @@ struct RunState {
   RunState(const RunState&) = delete;
   RunState& operator=(const RunState&) = delete;
 
+  // The crowd of the run, with the scene's counters.
+  Crowd crowd(CrowdCounters& counters) { return {engine, starImages, counters, sounds.crowd}; }
+
   engine::Engine& engine;
   game_core::Game& game;
   RunLayers layers;

@@ -53,7 +53,8 @@ void payGate(flight::RunState& state, RunCounters& run, engine::Rect& gate, int 
   if (die == 6) state.engine.audio().play(state.sounds.applause, {.channel = flight::channels::applause});
 }
 
-void eatFruit(flight::RunState& state, RunCounters& run, const StreamState& stream, const engine::DisplayObject& fruitBody) {
+void eatFruit(flight::RunState& state, RunCounters& run, const StreamState& stream,
+              const engine::DisplayObject& fruitBody) {
   const Fruit fruit = fruitOf(fieldsOf(fruitBody).id);
   state.engine.audio().play(state.sounds.chomp, {.channel = fruit.channel});
   state.playerBird->prepare("eating");

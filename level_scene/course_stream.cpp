@@ -49,9 +49,8 @@ constexpr double wakeReach = 25;
 void restUnlessNearBird(engine::DisplayObject& object) { flight::restUnlessNearBird(object, wakeReach); }
 
 // The two ring edges and the gate at the left edge of a ring's front half.
-void makeRingSensors(LevelState& state, int index, const courses::CourseRow& row, double height) {
-  StreamState& stream = state.stream;
-  engine::Engine& engine = state.engine;
+void makeRingSensors(engine::Engine& engine, StreamState& stream, int index, const courses::CourseRow& row,
+                     double height) {
   using courses::gateBottomInset, courses::gateTopInset, courses::ringEdgeSize;
   stream.topEdgeSensors[index] = flight::makeSensor(engine, row.x, row.y, ringEdgeSize, ringEdgeSize, ids::ringEdge);
   stream.bottomEdgeSensors[index] =
@@ -67,8 +66,8 @@ void makeRingSensors(LevelState& state, int index, const courses::CourseRow& row
     restUnlessNearBird(*sensor);
 }
 
-void giveSensorBody(LevelState& state, const engine::ObjectPtr& object) {
-  state.engine.physics().addBody(object, engine::BodyType::staticBody, {.isSensor = true});
+void giveSensorBody(engine::Physics& physics, const engine::ObjectPtr& object) {
+  physics.addBody(object, engine::BodyType::staticBody, {.isSensor = true});
 }
 
 void buildObject(LevelState& state, int index, const courses::CourseRow& row) {
@@ -84,7 +83,7 @@ void buildObject(LevelState& state, int index, const courses::CourseRow& row) {
   } else if (isRingFront(kind)) {
     layers.ringFrontGroup->insert(image);
     setMoving(*image, kind);
-    makeRingSensors(state, index, row, image->height());
+    makeRingSensors(state.engine, state.stream, index, row, image->height());
   } else if (isFruit(kind)) {
     if (!state.pointsMode()) {
       // Out of sight and out of reach: the bird cannot eat fruit in taps mode.
@@ -94,12 +93,12 @@ void buildObject(LevelState& state, int index, const courses::CourseRow& row) {
     layers.itemGroup->insert(image);
     fields.id = fruitId(kind);
     fields.blockId = index;
-    giveSensorBody(state, image);
+    giveSensorBody(state.engine.physics(), image);
   } else if (isSpeedUp(kind)) {
     layers.itemGroup->insert(image);
     fields.id = ids::speedUp1 + (kind - courses::speedUp1);
     fields.blockId = index;
-    giveSensorBody(state, image);
+    giveSensorBody(state.engine.physics(), image);
   } else if (kind == courses::cannon) {
     layers.itemGroup->insert(image);
     fields.id = ids::cannon;
@@ -118,7 +117,7 @@ void buildObject(LevelState& state, int index, const courses::CourseRow& row) {
     layers.itemGroup->insert(image);
     fields.id = stageMarker ? ids::stageMarker : ids::finishLine;
     fields.blockId = index;
-    giveSensorBody(state, image);
+    giveSensorBody(state.engine.physics(), image);
     if (stageMarker) image->isVisible = false;
   }
   // Any other kind stays a plain image outside every group.
@@ -126,19 +125,18 @@ void buildObject(LevelState& state, int index, const courses::CourseRow& row) {
 }
 
 // A fired ball flies on; a waiting one fires once its centre passes the firing line.
-void stepCannonBall(LevelState& state, engine::DisplayObject& ball) {
-  StreamState& stream = state.stream;
+void stepCannonBall(engine::Audio& audio, StreamState& stream, const engine::SoundHandle& boom,
+                    engine::DisplayObject& ball) {
   if (ball.isVisible) {
     ball.y += fieldsOf(ball).dirUp ? -stream.cannonBallSpeed : stream.cannonBallSpeed;
   } else if (ball.x < firingLine) {
-    state.engine.audio().play(state.courseSounds.cannonBoom, {.channel = stream.boomChannel});
+    audio.play(boom, {.channel = stream.boomChannel});
     stream.boomChannel = stream.boomChannel == lastBoomChannel ? firstBoomChannel : stream.boomChannel + 1;
     ball.isVisible = true;
   }
 }
 
-void moveRingSensors(LevelState& state, int index, double dx, double dy) {
-  StreamState& stream = state.stream;
+void moveRingSensors(StreamState& stream, int index, double dx, double dy) {
   for (const RectPtr& sensor : {stream.gateSensors[index], stream.topEdgeSensors[index], stream.bottomEdgeSensors[index]}) {
     sensor->x += dx;
     sensor->y += dy;
@@ -154,18 +152,18 @@ double stepMovingRing(engine::DisplayObject& half) {
 }
 
 // A missed ring; levels 9 to 12 log the object count and the boos on the console.
-void applyMissedRing(LevelState& state, engine::DisplayObject& gate) {
-  const bool logged = state.cannonLevel();
-  if (logged) state.engine.device().console("elemCount = " + std::to_string(state.stream.objectTotal));
-  flight::Crowd crowd = state.crowd();
+void applyMissedRing(flight::RunState& run, RunCounters& counters, bool logged, int objectTotal,
+                     engine::DisplayObject& gate) {
+  if (logged) run.engine.device().console("elemCount = " + std::to_string(objectTotal));
+  flight::Crowd crowd = run.crowd(counters);
   crowd.boo();
-  if (logged) state.engine.device().console("boos = " + std::to_string(state.run.booCount));
-  crowd.countMissedRing(gate, state.gameOver);
+  if (logged) run.engine.device().console("boos = " + std::to_string(counters.booCount));
+  crowd.countMissedRing(gate, run.gameOver);
 }
 
 void turnCourseOver(LevelState& state) {
   StreamState& stream = state.stream;
-  removeSegment(state, stream.oldestSegment);
+  removeSegment(stream, state.course, stream.oldestSegment);
   stream.firstLiveObject += int(state.course.segments[stream.oldestSegment - 1].size());
   const int next = stream.newestSegment + 1;
   buildSegment(state, next);
@@ -182,7 +180,7 @@ void turnCourseOver(LevelState& state) {
     state.engine.tweens().to(b3, {.x = b3->x - 160, .y = riseTo}, 3700);
     stream.bubblesReady = false;
   }
-  state.timers.start(3800, [&state](const engine::TimerEvent&) { resetBubbles(state); });
+  state.timers.start(3800, [&state](const engine::TimerEvent&) { resetBubbles(state.engine.device(), state.stream); });
 }
 
 }  // namespace
@@ -199,9 +197,8 @@ void buildSegment(LevelState& state, int segment) {
   }
 }
 
-void removeSegment(LevelState& state, int segment) {
-  StreamState& stream = state.stream;
-  const int count = int(state.course.segments[segment - 1].size());
+void removeSegment(StreamState& stream, const courses::Course& course, int segment) {
+  const int count = int(course.segments[segment - 1].size());
   for (int index = stream.firstLiveObject; index < stream.firstLiveObject + count; ++index) {
     stream.courseObjects[index]->removeSelf();
     stream.courseObjects[index] = nullptr;
@@ -221,35 +218,36 @@ void scrollCourse(LevelState& state) {
   stream.scrolledDistance += speed;
 
   const int last = stream.objectTotal;
-  const bool firesCannonBalls = state.cannonLevel();
+  const bool cannonLevel = state.cannonLevel();
   for (int index = stream.firstLiveObject; index <= last; ++index) {
     engine::DisplayObject& object = *stream.courseObjects[index];
     object.x -= speed;
-    if (fieldsOf(object).id == ids::cannonBall && firesCannonBalls) stepCannonBall(state, object);
+    if (fieldsOf(object).id == ids::cannonBall && cannonLevel)
+      stepCannonBall(state.engine.audio(), stream, state.courseSounds.cannonBoom, object);
     const RectPtr& gate = stream.gateSensors[index];
-    if (gate) moveRingSensors(state, index, -speed, 0);
+    if (gate) moveRingSensors(stream, index, -speed, 0);
     if (fieldsOf(object).isMoving) {
       const double dy = stepMovingRing(object);
-      if (gate && dy != 0) moveRingSensors(state, index, 0, dy);
+      if (gate && dy != 0) moveRingSensors(stream, index, 0, dy);
     }
-    if (gate && gate->x < stream.missLine && !fieldsOf(*gate).isHit) applyMissedRing(state, *gate);
+    if (gate && gate->x < stream.missLine && !fieldsOf(*gate).isHit)
+      applyMissedRing(state, state.run, cannonLevel, stream.objectTotal, *gate);
     restUnlessNearBird(object);
   }
 
   if (stream.scrolledDistance >= segmentWidth && stream.newestSegment < state.segmentCount()) turnCourseOver(state);
 }
 
-void resetBubbles(LevelState& state) {
+void resetBubbles(engine::Device& device, StreamState& stream) {
   const std::array<double, 3> restY{340, 360, 377};
   for (std::size_t i = 0; i < restY.size(); ++i) {
-    state.stream.bubbles[i]->x = state.engine.device().random(20, 460);
-    state.stream.bubbles[i]->y = restY[i];
+    stream.bubbles[i]->x = device.random(20, 460);
+    stream.bubbles[i]->y = restY[i];
   }
-  state.stream.bubblesReady = true;
+  stream.bubblesReady = true;
 }
 
-void removeRingSensors(LevelState& state) {
-  StreamState& stream = state.stream;
+void removeRingSensors(StreamState& stream) {
   for (auto* sensors : {&stream.gateSensors, &stream.topEdgeSensors, &stream.bottomEdgeSensors})
     for (RectPtr& sensor : *sensors)
       if (sensor) {

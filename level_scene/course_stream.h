@@ -27,14 +27,14 @@ inline constexpr int speedUp3 = 2002;
 // sensors, numbered on from the objects built before.
 void buildSegment(LevelState& state, int segment);
 // Removes the objects of the oldest live segment; its ring sensors stay.
-void removeSegment(LevelState& state, int segment);
+void removeSegment(StreamState& stream, const courses::Course& course, int segment);
 // One frame of play: scrolls the live objects, fires and flies the cannon
 // balls (levels 9 to 12), bounces the moving rings, counts missed rings and
 // turns the course over every 480 pixels.
 void scrollCourse(LevelState& state);
 // Puts the three bubbles back below the screen at new random places.
-void resetBubbles(LevelState& state);
+void resetBubbles(engine::Device& device, StreamState& stream);
 // Removes every ring sensor built during the run, those of removed segments too.
-void removeRingSensors(LevelState& state);
+void removeRingSensors(StreamState& stream);
 
 }  // namespace level_scene

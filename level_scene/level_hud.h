@@ -5,7 +5,8 @@
 
 namespace level_scene {
 
-inline constexpr flight::HudLayout hudLayout{.bonusLeft = 230, .bonusText = "Bonus:0", .ratingLabelLeft = 2, .starsCentreX = 158};
+inline constexpr flight::HudLayout hudLayout{
+    .bonusLeft = 230, .bonusText = "Bonus:0", .ratingLabelLeft = 2, .starsCentreX = 158};
 
 // The sky backdrop and the three bubbles waiting below the screen.
 void makeBackdrop(LevelState& state);

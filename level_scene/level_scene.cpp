@@ -79,7 +79,7 @@ void LevelScene::unloadMe() {
   const CourseLayers& layers = state_.courseLayers;
   run_.unloadMe({layers.itemGroup, layers.ringFrontGroup, layers.ringBackGroup, layers.birdGroup},
                 [this] {
-                  removeRingSensors(state_);
+                  removeRingSensors(state_.stream);
                   for (const engine::ObjectPtr& object : state_.stream.courseObjects)
                     if (object) object->removeSelf();
                 },

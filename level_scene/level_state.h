@@ -79,8 +79,6 @@ struct LevelState : flight::RunState {
   bool cannonLevel() const { return course.constants.cannonLevel; }
   bool joinedCourse() const { return course.constants.joinedCourse; }
   int segmentCount() const { return int(course.segments.size()); }
-  flight::Crowd crowd() { return {engine, starImages, run, sounds.crowd}; }
-
   const courses::Course& course;
   const int level;
   CourseLayers courseLayers;
