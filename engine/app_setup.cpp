@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -76,8 +75,8 @@ std::filesystem::path documentsDirectory(const std::optional<std::filesystem::pa
   } else {
     // Without HOME there is no per-user folder; the player is told where the settings go instead.
     std::error_code ignored;
-    std::fprintf(stderr, "settings: HOME is not set; the settings and scores go into %s\n",
-                 quotedText(std::filesystem::current_path(ignored).string()).c_str());
+    Log("settings").write("HOME is not set; the settings and scores go into " +
+                          quotedText(std::filesystem::current_path(ignored).string()));
   }
   return usableFolder(folder, "the documents folder");
 }

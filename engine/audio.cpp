@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <limits>
 
 namespace engine {
@@ -21,8 +20,8 @@ constexpr std::uint32_t mostQueued = 8 * frameBytes;
 
 }  // namespace
 
-Audio::Audio(Trace& trace, const Clock& clock, std::filesystem::path resourceDir, SoundOutput output)
-    : trace_(trace), clock_(clock), resourceDir_(std::move(resourceDir)) {
+Audio::Audio(Trace& trace, Log log, const Clock& clock, std::filesystem::path resourceDir, SoundOutput output)
+    : trace_(trace), log_(std::move(log)), clock_(clock), resourceDir_(std::move(resourceDir)) {
   if (output != SoundOutput::none) mixer_.emplace(channelCount);
   if (output == SoundOutput::device) openDevice();
 }
@@ -35,7 +34,7 @@ void Audio::openDevice() {
   wanted.channels = 1;
   wanted.samples = 512;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || (device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0)) == 0) {
-    std::fprintf(stderr, "wendrill: no sound device (%s); playing silently\n", SDL_GetError());
+    log_.write(std::string("no sound device (") + SDL_GetError() + "); playing silently");
     return;
   }
   SDL_PauseAudioDevice(device_, 0);
@@ -55,12 +54,12 @@ SoundHandle Audio::loadSound(const std::string& file) {
   const FileContents contents = readRegularFile(path, soundFileLimit);
   const std::optional<WavHeader> header = contents ? readWavHeader(contents.bytes) : std::nullopt;
   if (!header) {
-    std::fprintf(stderr, "wendrill: missing sound %s\n", path.c_str());
+    log_.report(LogLevel::warning, "missing sound " + path.string());
   } else {
     sound->lengthMs = header->lengthMs();
     if (mixer_) {
       if (auto samples = decodeWav(contents.bytes)) sound->samples = std::make_shared<const SoundSamples>(std::move(*samples));
-      else std::fprintf(stderr, "wendrill: cannot decode sound %s (%s)\n", path.c_str(), SDL_GetError());
+      else log_.report(LogLevel::warning, "cannot decode sound " + path.string() + " (" + SDL_GetError() + ")");
     }
   }
   sounds_[file] = sound;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/mixer.h"
 #include "engine/trace.h"
 
@@ -43,12 +44,12 @@ class Audio {
   static constexpr int sampleRate = Mixer::sampleRate;
 
   // When the sound device does not open, the game runs silently.
-  Audio(Trace& trace, const Clock& clock, std::filesystem::path resourceDir, SoundOutput output);
+  Audio(Trace& trace, Log log, const Clock& clock, std::filesystem::path resourceDir, SoundOutput output);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
-  // Loaded once per file; a missing file is named on standard error and plays nothing.
+  // Loaded once per file; a missing or unreadable file is reported to the log and plays nothing.
   SoundHandle loadSound(const std::string& file);
   // Returns the channel used, or -1 when none was free.
   int play(const SoundHandle& sound, PlayOptions options = {});
@@ -72,6 +73,7 @@ class Audio {
   void openDevice();
 
   Trace& trace_;
+  Log log_;
   const Clock& clock_;
   std::filesystem::path resourceDir_;
   std::optional<Mixer> mixer_;

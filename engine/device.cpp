@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <iostream>
 #include <string_view>
 
@@ -21,7 +20,8 @@ constexpr std::array<std::string_view, 3> linkSchemes{"http", "https", "market"}
 
 }  // namespace
 
-Device::Device(Trace& trace, Options options) : trace_(trace), options_(std::move(options)), random_(options_.seed) {}
+Device::Device(Trace& trace, Log log, Options options)
+    : trace_(trace), log_(std::move(log)), options_(std::move(options)), random_(options_.seed) {}
 
 int Device::random(int min, int max) { return random_.between(min, max); }
 
@@ -29,7 +29,7 @@ bool Device::openURL(const std::string& url) {
   const auto colon = url.find(':');
   const std::string scheme = colon == std::string::npos ? "" : url.substr(0, colon);
   if (std::find(linkSchemes.begin(), linkSchemes.end(), scheme) == linkSchemes.end()) {
-    std::fprintf(stderr, "wendrill: refusing to open a link of scheme \"%s\"\n", scheme.c_str());
+    log_.write("refusing to open a link of scheme \"" + scheme + "\"");
     return false;
   }
   trace_.event("link", {{"url", url}});
@@ -38,7 +38,7 @@ bool Device::openURL(const std::string& url) {
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-    std::fprintf(stderr, "wendrill: cannot start xdg-open\n");
+    log_.write("cannot start xdg-open");
     return false;
   }
   // Reap earlier launchers without waiting for this one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/log.h"
 #include "engine/seeded_random.h"
 #include "engine/trace.h"
 
@@ -21,7 +22,7 @@ class Device {
     bool openLinks = false;               // false: links are recorded, not opened
   };
 
-  Device(Trace& trace, Options options);
+  Device(Trace& trace, Log log, Options options);
 
   const std::filesystem::path& documentsDirectory() const { return options_.documentsDir; }
   const std::filesystem::path& resourceDirectory() const { return options_.resourceDir; }
@@ -45,6 +46,7 @@ class Device {
 
  private:
   Trace& trace_;
+  Log log_;
   Options options_;
   SeededRandom random_;
   bool quit_ = false;

@@ -5,8 +5,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
-
 namespace engine {
 
 namespace {
@@ -25,14 +23,16 @@ Device::Options deviceOptions(const EngineOptions& options) {
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
-      images_(options_.resourceDir),
+      log_(options_.logSource, &trace_),
+      images_(options_.resourceDir, log_),
+      fonts_(log_),
       display_(images_, fonts_, clock_),
       timers_(clock_),
       tweens_(clock_),
-      audio_(trace_, clock_, options_.resourceDir, options_.soundOutput),
+      audio_(trace_, log_, clock_, options_.resourceDir, options_.soundOutput),
       alerts_(trace_),
-      device_(trace_, deviceOptions(options_)),
-      popups_(trace_, device_, options_.resourceDir),
+      device_(trace_, log_, deviceOptions(options_)),
+      popups_(trace_, log_, device_, options_.resourceDir),
       input_(display_, runtime_, alerts_, popups_),
       scenes_(*this) {
   timers_.setHandlerHook(handlerHook_);
@@ -58,7 +58,7 @@ bool Engine::afterHandler(void* self) {
 void Engine::runStartup(const std::string& name) {
   auto found = startups_.find(name);
   if (found == startups_.end()) {
-    std::fprintf(stderr, "wendrill: no start-up script named \"%s\"\n", name.c_str());
+    log_.write("no start-up script named \"" + name + "\"");
     return;
   }
   // The script is a handler like any other: a scene change that it asks for

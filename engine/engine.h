@@ -8,6 +8,7 @@
 #include "engine/fonts.h"
 #include "engine/image_cache.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/runtime_listeners.h"
 #include "engine/scene_manager.h"
@@ -30,6 +31,8 @@ struct EngineOptions {
   std::filesystem::path documentsDir;
   std::string environment = "device";
   std::uint64_t seed = 1;
+  // The name the engine's own lines on standard error go under.
+  std::string logSource = "wendrill";
   SoundOutput soundOutput = SoundOutput::none;
   bool openLinks = false;
 };
@@ -56,6 +59,7 @@ class Engine {
 
   Clock& clock() { return clock_; }
   Trace& trace() { return trace_; }
+  const Log& log() const { return log_; }
   ImageCache& images() { return images_; }
   Fonts& fonts() { return fonts_; }
   Display& display() { return display_; }
@@ -91,6 +95,7 @@ class Engine {
   EngineOptions options_;
   Clock clock_;
   Trace trace_;
+  Log log_;
   ImageCache images_;
   Fonts fonts_;
   Display display_;

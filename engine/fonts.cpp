@@ -5,7 +5,6 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
-#include <cstdio>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -31,16 +30,16 @@ class FontStore {
     return *store;
   }
 
-  TTF_Font* font(const std::string& name, int size, int outlinePixels) {
+  TTF_Font* font(const std::string& name, int size, int outlinePixels, const Log& log) {
     const std::lock_guard lock(mutex_);
     const auto key = std::make_tuple(name, size, outlinePixels);
     if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     TTF_Font* opened = nullptr;
     if (ready_) {
-      const std::string path = pathFor(name);
-      if (const std::string* bytes = path.empty() ? nullptr : fileBytes(path))
+      const std::string path = pathFor(name, log);
+      if (const std::string* bytes = path.empty() ? nullptr : fileBytes(path, log))
         opened = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, size);
-      if (!path.empty() && !opened) std::fprintf(stderr, "wendrill: cannot open font %s\n", path.c_str());
+      if (!path.empty() && !opened) log.report(LogLevel::warning, "cannot open font " + path);
       if (opened && outlinePixels > 0) TTF_SetFontOutline(opened, outlinePixels);
     }
     fonts_[key] = opened;
@@ -52,17 +51,17 @@ class FontStore {
 
   // A font file's bytes, read once: every size and outline of a font then
   // opens from memory, where FreeType's many small reads cost nothing.
-  const std::string* fileBytes(const std::string& path) {
+  const std::string* fileBytes(const std::string& path, const Log& log) {
     if (auto found = files_.find(path); found != files_.end()) return &found->second;
     FileContents contents = readRegularFile(path, fontFileLimit);
     if (!contents) {
-      std::fprintf(stderr, "wendrill: cannot read font %s (%s)\n", path.c_str(), contents.refusal.c_str());
+      log.report(LogLevel::warning, "cannot read font " + path + " (" + contents.refusal + ")");
       return nullptr;
     }
     return &files_.emplace(path, std::move(contents.bytes)).first->second;
   }
 
-  std::string pathFor(const std::string& name) {
+  std::string pathFor(const std::string& name, const Log& log) {
     if (auto found = paths_.find(name); found != paths_.end()) return found->second;
     std::string path;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(patternFor(name).c_str()));
@@ -77,7 +76,7 @@ class FontStore {
       }
       FcPatternDestroy(pattern);
     }
-    if (path.empty()) std::fprintf(stderr, "wendrill: no font found for \"%s\"\n", name.c_str());
+    if (path.empty()) log.report(LogLevel::warning, "no font found for \"" + name + "\"");
     paths_[name] = path;
     return path;
   }
@@ -94,7 +93,7 @@ class FontStore {
 TTF_Font* Fonts::font(const std::string& name, int size) { return outlinedFont(name, size, 0); }
 
 TTF_Font* Fonts::outlinedFont(const std::string& name, int size, int outlinePixels) {
-  return FontStore::instance().font(name, size, outlinePixels);
+  return FontStore::instance().font(name, size, outlinePixels, log_);
 }
 
 Point Fonts::measure(const std::string& name, int size, const std::string& text) {

@@ -117,8 +117,9 @@ int runHeadless(int argc, char** argv, const GameHooks& hooks) {
     std::cerr << program << ": " << error.what() << '\n';
     return 2;
   } catch (const std::exception& error) {
-    // A missing or malformed configuration file ends the run here, named.
-    std::cerr << program << ": " << error.what() << '\n';
+    // A missing or malformed configuration file ends the run here, named,
+    // and the trace tells it too.
+    engine.log().under(program).report(LogLevel::error, error.what());
     return 1;
   }
 

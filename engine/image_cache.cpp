@@ -6,8 +6,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
-
 namespace engine {
 
 namespace {
@@ -63,7 +61,7 @@ const ImageCache::Known& ImageCache::known(const std::string& file) {
   if (const auto size = sizeOf(file)) {
     entry.size = *size;
   } else {
-    std::fprintf(stderr, "wendrill: missing image %s (%s)\n", (resourceDir_ / file).c_str(), SDL_GetError());
+    log_.report(LogLevel::warning, "missing image " + (resourceDir_ / file).string() + " (" + SDL_GetError() + ")");
     entry = {placeholderSize, false};
   }
   return known_.emplace(file, entry).first->second;
@@ -89,8 +87,7 @@ bool ImageCache::hasTwin(const std::string& file) {
   if (const auto twin = sizeOf(doubleSizeName(file))) {
     usable = isDoubleSize(single.width, single.height, twin->width, twin->height);
     if (!usable)
-      std::fprintf(stderr, "wendrill: %s is not twice the size of %s; drawing the picture itself\n",
-                   doubleSizeName(file).c_str(), file.c_str());
+      log_.write(doubleSizeName(file) + " is not twice the size of " + file + "; drawing the picture itself");
   }
   return twins_[file] = usable;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/log.h"
 #include "engine/picture_header.h"
 
 #include <filesystem>
@@ -25,13 +26,13 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // NAME@2x, for outputs that show the content at 1.5 times its size or more.
 class ImageCache {
  public:
-  explicit ImageCache(std::filesystem::path resourceDir) : resourceDir_(std::move(resourceDir)) {}
+  ImageCache(std::filesystem::path resourceDir, Log log) : resourceDir_(std::move(resourceDir)), log_(std::move(log)) {}
   ~ImageCache();
   ImageCache(const ImageCache&) = delete;
   ImageCache& operator=(const ImageCache&) = delete;
 
-  // A missing or unreadable file is named on standard error once and stands
-  // as a small magenta placeholder, so the game goes on.
+  // A missing or unreadable file is reported to the log once and stands as
+  // a small magenta placeholder, so the game goes on.
   PictureSize size(const std::string& file);
   int width(const std::string& file) { return size(file).width; }
   int height(const std::string& file) { return size(file).height; }
@@ -68,6 +69,7 @@ class ImageCache {
   bool hasTwin(const std::string& file);
 
   std::filesystem::path resourceDir_;
+  Log log_;
   std::map<std::string, Known> known_;
   std::map<std::string, bool> twins_;  // whether a twin of exactly double the size exists
   std::map<std::string, SDL_Surface*> kept_;

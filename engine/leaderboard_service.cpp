@@ -5,7 +5,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <set>
 #include <system_error>
@@ -49,8 +48,9 @@ constexpr const char* createTables =
 
 }  // namespace
 
-LeaderboardService::LeaderboardService(Trace& trace, std::filesystem::path databaseFile)
+LeaderboardService::LeaderboardService(Trace& trace, Log log, std::filesystem::path databaseFile)
     : trace_(trace),
+      log_(std::move(log)),
       databaseFile_(std::move(databaseFile)),
       keptFile_(databaseFile_.parent_path() / keptFileName) {
   std::string failure;
@@ -269,8 +269,8 @@ bool LeaderboardService::stepFailed(int result, const char* what) {
     const std::lock_guard lock(mutex_);
     kept = outbox_.size();
   }
-  std::fprintf(stderr, "leaderboard: %s is locked by another program; %zu score(s) kept for later\n",
-               quotedText(databaseFile_.string()).c_str(), kept);
+  log_.write(quotedText(databaseFile_.string()) + " is locked by another program; " + std::to_string(kept) +
+             " score(s) kept for later");
   return false;
 }
 
@@ -297,8 +297,8 @@ sqlite3* LeaderboardService::database() {
 // database alone for the rest of the run, and the scores stay kept.
 void LeaderboardService::fail(const char* what) {
   if (failed_) return;
-  std::fprintf(stderr, "leaderboard: %s %s: %s; scores are kept for a later run\n", what,
-               quotedText(databaseFile_.string()).c_str(), db_ ? sqlite3_errmsg(db_) : "out of memory");
+  log_.write(std::string(what) + " " + quotedText(databaseFile_.string()) + ": " +
+             (db_ ? sqlite3_errmsg(db_) : "out of memory") + "; scores are kept for a later run");
   sqlite3_close_v2(db_);
   db_ = nullptr;
   failed_ = true;
@@ -308,8 +308,7 @@ void LeaderboardService::reportKeptFile(const std::string& failure) {
   const std::lock_guard lock(mutex_);
   if (keptFileFailed_) return;
   keptFileFailed_ = true;
-  std::fprintf(stderr, "leaderboard: cannot keep scores in %s: %s\n", quotedText(keptFile_.path().string()).c_str(),
-               failure.c_str());
+  log_.write("cannot keep scores in " + quotedText(keptFile_.path().string()) + ": " + failure);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/kept_scores.h"
+#include "engine/log.h"
 #include "engine/trace.h"
 
 #include <condition_variable>
@@ -38,7 +39,7 @@ class LeaderboardService {
 
   // Starts the database thread and waits for its first look at the database:
   // the scores stored so far, and those kept by earlier runs.
-  LeaderboardService(Trace& trace, std::filesystem::path databaseFile);
+  LeaderboardService(Trace& trace, Log log, std::filesystem::path databaseFile);
   LeaderboardService(const LeaderboardService&) = delete;
   LeaderboardService& operator=(const LeaderboardService&) = delete;
   // Finishes the work asked for; what the database would not take stays kept.
@@ -89,6 +90,7 @@ class LeaderboardService {
   std::vector<Score> allScores() const;
 
   Trace& trace_;
+  const Log log_;  // written to from both threads
   const std::filesystem::path databaseFile_;
   const KeptScoresFile keptFile_;
   DashboardOpener opener_;

@@ -2,8 +2,6 @@
 
 #include "engine/engine.h"
 
-#include <cstdio>
-
 namespace engine {
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine), view_(std::make_shared<Group>()) {}
@@ -14,7 +12,7 @@ void SceneManager::gotoScene(const std::string& name) {
   std::string target = name;
   if (redirect_) target = *std::exchange(redirect_, std::nullopt);
   if (!hasScene(target)) {
-    std::fprintf(stderr, "wendrill: no scene named \"%s\"; staying in \"%s\"\n", target.c_str(), currentName_.c_str());
+    engine_.log().write("no scene named \"" + target + "\"; staying in \"" + currentName_ + "\"");
     return;
   }
   pending_ = target;

@@ -5,7 +5,6 @@
 #include "engine/web_popup_page.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace engine {
 
@@ -18,8 +17,8 @@ struct WebPopups::Popup {
   int height() const { return int(std::lround(options.height)); }
 };
 
-WebPopups::WebPopups(Trace& trace, Device& device, const std::filesystem::path& resourceDir)
-    : trace_(trace), device_(device), files_(resourceDir) {}
+WebPopups::WebPopups(Trace& trace, Log log, Device& device, const std::filesystem::path& resourceDir)
+    : trace_(trace), device_(device), files_(resourceDir, std::move(log)) {}
 
 WebPopups::~WebPopups() = default;
 
@@ -66,7 +65,7 @@ void WebPopups::load(Popup& popup, const std::string& url) {
   const std::string& refusal = page ? page->refusal() : html.refusal;
   if (!refusal.empty()) {
     // The popup keeps what it showed; with nothing shown it takes no touches.
-    std::fprintf(stderr, "wendrill: a web popup refuses the page %s: it %s\n", url.c_str(), refusal.c_str());
+    files_.log().write("a web popup refuses the page " + url + ": it " + refusal);
     trace_.event("popupRefused", {{"url", url}, {"reason", refusal}});
     return;
   }

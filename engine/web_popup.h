@@ -49,7 +49,7 @@ struct WebPopupOptions {
 // popup, shown by `showForApp`, no scene owns.
 class WebPopups {
  public:
-  WebPopups(Trace& trace, Device& device, const std::filesystem::path& resourceDir);
+  WebPopups(Trace& trace, Log log, Device& device, const std::filesystem::path& resourceDir);
   ~WebPopups();
   WebPopups(const WebPopups&) = delete;
   WebPopups& operator=(const WebPopups&) = delete;

@@ -9,7 +9,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
-#include <cstdio>
 
 namespace engine {
 
@@ -270,7 +269,7 @@ void WebPopupContainer::import_css(litehtml::tstring& text, const litehtml::tstr
   }
   const FileContents sheet = resolved ? files_.read(*resolved, pageFileLimit) : FileContents{.refusal = "no URL"};
   if (!sheet) {
-    std::fprintf(stderr, "wendrill: a page's style sheet %s is not a readable local file\n", url.c_str());
+    files_.log().report(LogLevel::warning, "a page's style sheet " + url + " is not a readable local file");
     return;
   }
   if (sheet.bytes.size() > styleSheetBytes_) {
@@ -434,7 +433,7 @@ void WebPopupContainer::set_base_url(const litehtml::tchar_t* base_url) {
 
 void WebPopupContainer::on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr&) {
   clicked_ = resolve(url, nullptr);
-  if (!clicked_) std::fprintf(stderr, "wendrill: a page's link \"%s\" is not a valid URL\n", url ? url : "");
+  if (!clicked_) files_.log().write(std::string("a page's link \"") + (url ? url : "") + "\" is not a valid URL");
 }
 
 void WebPopupContainer::transform_text(litehtml::tstring& text, litehtml::text_transform tt) {

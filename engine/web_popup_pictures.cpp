@@ -8,7 +8,6 @@
 #include <SDL_image.h>
 #include <cairo.h>
 
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -88,7 +87,7 @@ const PagePicture& PagePictures::get(const std::string& url) {
       picture.twin = nullptr;
   }
   if (!picture.single && overBudget_.empty())
-    std::fprintf(stderr, "wendrill: a page's picture %s is not a readable PNG or JPEG file here\n", url.c_str());
+    files_.log().report(LogLevel::warning, "a page's picture " + url + " is not a readable PNG or JPEG file here");
   return byUrl_[url] = picture;
 }
 

@@ -65,7 +65,7 @@ std::optional<std::string> resolveUrl(const std::string& base, const std::string
   return toText(resolved.get());
 }
 
-PageFiles::PageFiles(const std::filesystem::path& resourceDir) {
+PageFiles::PageFiles(const std::filesystem::path& resourceDir, Log log) : log_(std::move(log)) {
   std::error_code error;
   root_ = std::filesystem::canonical(resourceDir, error);
   if (error) root_ = std::filesystem::weakly_canonical(std::filesystem::absolute(resourceDir, error), error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/file_reading.h"
+#include "engine/log.h"
 
 #include <filesystem>
 #include <optional>
@@ -16,7 +17,10 @@ std::optional<std::string> resolveUrl(const std::string& base, const std::string
 // directory. Nothing outside it is ever read, whatever a page links to.
 class PageFiles {
  public:
-  explicit PageFiles(const std::filesystem::path& resourceDir);
+  PageFiles(const std::filesystem::path& resourceDir, Log log);
+
+  // Where a page's files that cannot be shown are told of.
+  const Log& log() const { return log_; }
 
   // The file URL of a path below the resource directory.
   std::string urlOf(const std::string& relativePath) const;
@@ -34,6 +38,7 @@ class PageFiles {
 
  private:
   std::filesystem::path root_;
+  Log log_;
 };
 
 }  // namespace engine

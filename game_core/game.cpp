@@ -8,9 +8,10 @@ namespace game_core {
 Game::Game(engine::Engine& engine)
     : engine(engine),
       config(engine.device().resourceDirectory() / "wendrill.conf"),
-      settings(engine.device().documentsDirectory(), engine.trace()),
+      settings(engine.device().documentsDirectory(), engine.trace(), engine.log().under("settings")),
       ads(engine.trace()),
-      leaderboard(engine.trace(), engine.device().documentsDirectory() / "leaderboard.sqlite") {
+      leaderboard(engine.trace(), engine.log().under("leaderboard"),
+                  engine.device().documentsDirectory() / "leaderboard.sqlite") {
   for (const char* key : configKeys) config.get(key);
   // A write cut short by a crash or a power cut leaves a temporary file behind.
   settings.removeLeftovers();

@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -24,12 +23,12 @@ bool isUsableKey(const std::string& fileName) {
          fileName.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
-void complain(const std::string& fileName, const char* what, int error) {
-  std::fprintf(stderr, "settings: %s %s: %s\n", what, engine::quotedText(fileName).c_str(), std::strerror(error));
+void complain(const engine::Log& log, const std::string& fileName, const char* what, int error) {
+  log.write(std::string(what) + " " + engine::quotedText(fileName) + ": " + std::strerror(error));
 }
 
-void refuse(const std::string& fileName) {
-  std::fprintf(stderr, "settings: refused key %s: not a plain file name\n", engine::quotedText(fileName).c_str());
+void refuse(const engine::Log& log, const std::string& fileName) {
+  log.write("refused key " + engine::quotedText(fileName) + ": not a plain file name");
 }
 
 // 0 when the file opens for reading or is missing, else why it does not.
@@ -52,18 +51,18 @@ std::string traceable(const std::string& text) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path documentsDir, engine::Trace& trace)
-    : dir_(std::move(documentsDir)), trace_(trace) {
+SettingsStore::SettingsStore(std::filesystem::path documentsDir, engine::Trace& trace, engine::Log log)
+    : dir_(std::move(documentsDir)), trace_(trace), log_(std::move(log)) {
   std::error_code error;
   std::filesystem::create_directories(dir_, error);
   if (error) {
-    std::fprintf(stderr, "settings: cannot create \"%s\": %s\n", dir_.c_str(), error.message().c_str());
+    log_.write("cannot create \"" + dir_.string() + "\": " + error.message());
   }
 }
 
 std::string SettingsStore::loadValue(const std::string& fileName) {
   if (!isUsableKey(fileName)) {
-    refuse(fileName);
+    refuse(log_, fileName);
     return "1";
   }
   const std::string text = readFile(fileName);
@@ -79,17 +78,17 @@ std::string SettingsStore::readFile(const std::string& fileName) {
     // Only a key that was never stored gets its first value written; an
     // unreadable file is left alone.
     if (contents.error == ENOENT) writeFile(fileName, "1");
-    else complain(fileName, "cannot open", contents.error);
+    else complain(log_, fileName, "cannot open", contents.error);
     return "1";
   }
   if (contents.reason == FileRefusal::cannotRead) {
-    complain(fileName, "cannot read", contents.error);
+    complain(log_, fileName, "cannot read", contents.error);
     return "1";
   }
   const char* unusable = contents.reason == FileRefusal::notRegular ? "is not a plain file" : "is too long for a value";
   // Said once a run; the file is left as it is until the game saves the key.
   if (toldOf_.insert(fileName).second)
-    std::fprintf(stderr, "settings: \"%s\" %s; it reads as 1\n", fileName.c_str(), unusable);
+    log_.report(engine::LogLevel::warning, "\"" + fileName + "\" " + unusable + "; it reads as 1");
   return "1";
 }
 
@@ -121,13 +120,13 @@ long long SettingsStore::loadNumber(const std::string& fileName, long long lowes
 
 void SettingsStore::saveValue(const std::string& fileName, long long value) {
   if (!isUsableKey(fileName)) {
-    refuse(fileName);
+    refuse(log_, fileName);
     return;
   }
   // A file that is there but cannot be read (left by a run as another user)
   // may hold a value the game could not see: it is never replaced.
   if (const int error = unreadable(dir_ / fileName)) {
-    complain(fileName, "refused to replace a file that cannot be read (old value kept)", error);
+    complain(log_, fileName, "refused to replace a file that cannot be read (old value kept)", error);
     return;
   }
   if (writeFile(fileName, std::to_string(value))) {
@@ -139,11 +138,11 @@ void SettingsStore::saveValue(const std::string& fileName, long long value) {
 bool SettingsStore::writeFile(const std::string& fileName, const std::string& text) {
   const engine::ReplaceResult written = engine::replaceFileDurably(dir_ / fileName, text);
   if (!written) {
-    complain(fileName, written.failure, written.error);
+    complain(log_, fileName, written.failure, written.error);
     return false;
   }
   // A failed folder sync only means a power cut might still bring back the old value.
-  if (!written.folderSynced) complain(fileName, "cannot sync the folder after writing", written.error);
+  if (!written.folderSynced) complain(log_, fileName, "cannot sync the folder after writing", written.error);
   return true;
 }
 
@@ -156,12 +155,11 @@ void SettingsStore::removeLeftovers() {
     // A temporary file whose writer still runs is its write in progress.
     if (!engine::isAbandonedTemporary(name) || !entries->is_regular_file(entryError)) continue;
     if (!std::filesystem::remove(entries->path(), entryError)) {
-      std::fprintf(stderr, "settings: cannot remove leftover \"%s\": %s\n", name.c_str(),
-                   entryError.message().c_str());
+      log_.write("cannot remove leftover \"" + name + "\": " + entryError.message());
     }
   }
   if (error) {
-    std::fprintf(stderr, "settings: cannot list \"%s\": %s\n", dir_.c_str(), error.message().c_str());
+    log_.write("cannot list \"" + dir_.string() + "\": " + error.message());
   }
 }
 

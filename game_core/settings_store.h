@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/log.h"
 #include "engine/trace.h"
 
 #include <filesystem>
@@ -14,7 +15,8 @@ namespace game_core {
 // a crash or a full disk leaves either the old value or the new one.
 class SettingsStore {
  public:
-  SettingsStore(std::filesystem::path documentsDir, engine::Trace& trace);
+  // What cannot be read or written is told of on `log`.
+  SettingsStore(std::filesystem::path documentsDir, engine::Trace& trace, engine::Log log);
 
   // No stored value is longer than this; a longer file holds none.
   static constexpr std::size_t longestValue = 64;
@@ -22,7 +24,7 @@ class SettingsStore {
   // The file's whole text. A missing file is created holding "1" and "1" is
   // returned; an empty file gives empty text and stays as it is. A file that
   // is not a plain file, or is longer than `longestValue`, reads as "1", is
-  // left alone and is told of on standard error once a run.
+  // left alone and is reported to the log once a run.
   std::string loadValue(const std::string& fileName);
 
   // The stored value as a whole number, white space around it allowed; text
@@ -52,6 +54,7 @@ class SettingsStore {
 
   std::filesystem::path dir_;
   engine::Trace& trace_;
+  engine::Log log_;
   std::set<std::string> toldOf_;
 };
 

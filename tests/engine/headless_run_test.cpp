@@ -175,11 +175,15 @@ TEST_F(HeadlessRunTest, AConfigurationFileLackingAnyValueTheGameReadsStopsTheSta
     ASSERT_TRUE(dropped) << key;
     const auto run = runHeadless(folder_, "300 quit\n", "--resources " + resources.string());
     EXPECT_EQ(WEXITSTATUS(run.status), 1) << key;
-    EXPECT_TRUE(run.trace.empty()) << key << ": the game started";
     std::ifstream out(folder_ / "out.txt");
     std::stringstream text;
     text << out.rdbuf();
     EXPECT_NE(text.str().find("'" + std::string(key) + "'"), std::string::npos) << text.str();
+    // The game did not start: the trace holds only the error, told as on standard error.
+    ASSERT_EQ(run.trace.size(), 1u) << key << ": the game started";
+    EXPECT_EQ(run.trace[0]["ev"], "log") << key;
+    EXPECT_EQ(run.trace[0]["level"], "error") << key;
+    EXPECT_EQ("wendrill-headless: " + run.trace[0]["message"].get<std::string>() + "\n", text.str()) << key;
   }
 }
 

@@ -92,7 +92,7 @@ TEST(ImageCacheTest, SizesComeFromHeadersAndOnlyDrawingDecodes) {
   SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(0, 11, 5, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_EQ(SDL_SaveBMP(bitmap, (folder.path() / "other.bmp").c_str()), 0);
   SDL_FreeSurface(bitmap);
-  engine::ImageCache cache(folder.path());
+  engine::ImageCache cache(folder.path(), engine::Log("wendrill"));
 
   EXPECT_EQ(cache.size("cut.png"), (PictureSize{30, 12}));
   EXPECT_EQ(cache.size("other.bmp"), (PictureSize{11, 5}));  // no header it reads: decoded to tell

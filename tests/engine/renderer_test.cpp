@@ -202,7 +202,7 @@ TEST(ImageCacheTest, ATwinIsUsedOnlyWhenItIsExactlyDoubleTheSize) {
   write("lopsided.png", 5, 3);
   write("lopsided@2x.png", 10, 7);
   write("alone.jpg", 4, 4);
-  engine::ImageCache cache(folder.path());
+  engine::ImageCache cache(folder.path(), engine::Log("wendrill"));
 
   struct Case {
     const char* file;

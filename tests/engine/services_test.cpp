@@ -118,12 +118,13 @@ class LeaderboardTest : public ::testing::Test {
 
   TempFolder temp{"services"};
   Trace trace;
+  const Log log{"leaderboard"};
 };
 
 TEST_F(LeaderboardTest, SubmissionsAreStoredAndRankedEitherWay) {
   const fs::path database = temp.path() / "saves" / "leaderboard.sqlite";
   {
-    LeaderboardService service(trace, database);
+    LeaderboardService service(trace, log, database);
     service.submit("814436", 30, "");
     service.submit("102", 7, "seven");
     service.submit("814436", 10, "");
@@ -133,7 +134,7 @@ TEST_F(LeaderboardTest, SubmissionsAreStoredAndRankedEitherWay) {
     EXPECT_THAT(service.boards(), ElementsAre("814436", "102"));
     EXPECT_THAT(service.bestScores("814436", 2, false), ElementsAre(30, 20));
   }
-  LeaderboardService reopened(trace, database);
+  LeaderboardService reopened(trace, log, database);
   EXPECT_THAT(reopened.boards(), ElementsAre("814436", "102"));
   EXPECT_THAT(reopened.bestScores("814436", 2, false), ElementsAre(30, 20));
   EXPECT_THAT(reopened.bestScores("814436", 10, true), ElementsAre(10, 10, 20, 30));
@@ -149,7 +150,7 @@ TEST_F(LeaderboardTest, SubmissionsAreStoredAndRankedEitherWay) {
 TEST_F(LeaderboardTest, UnusableDatabaseIsReportedOnceAndTheGameGoesOn) {
   const fs::path blocker = writeFile(temp.path() / "not-a-folder", "x");
   ::testing::internal::CaptureStderr();
-  LeaderboardService service(trace, blocker / "leaderboard.sqlite");
+  LeaderboardService service(trace, log, blocker / "leaderboard.sqlite");
   service.submit("814436", 30, "");
   service.waitUntilIdle();
   const std::string first = ::testing::internal::GetCapturedStderr();
@@ -190,7 +191,7 @@ std::string keptLines(const fs::path& folder) {
 
 TEST_F(LeaderboardTest, NothingTheGameAsksWaitsWhileAnotherProgramHoldsTheDatabase) {
   const fs::path database = temp.path() / "leaderboard.sqlite";
-  LeaderboardService service(trace, database);
+  LeaderboardService service(trace, log, database);
   service.submit("814436", 10, "");
   service.waitUntilIdle();
   Locker locker(database);
@@ -211,14 +212,14 @@ TEST_F(LeaderboardTest, NothingTheGameAsksWaitsWhileAnotherProgramHoldsTheDataba
   locker.release();
   service.submit("814436", 20, "");
   service.waitUntilIdle();
-  LeaderboardService reopened(trace, database);
+  LeaderboardService reopened(trace, log, database);
   EXPECT_THAT(reopened.bestScores("814436", 5, false), ElementsAre(30, 20, 10));
   EXPECT_EQ(keptLines(temp.path()), "");
 }
 
 TEST_F(LeaderboardTest, ALockReleasedWithinTheWaitDelaysTheScoreButDoesNotDropIt) {
   const fs::path database = temp.path() / "leaderboard.sqlite";
-  LeaderboardService service(trace, database);
+  LeaderboardService service(trace, log, database);
   service.submit("814436", 10, "");
   service.waitUntilIdle();
   Locker locker(database);
@@ -226,7 +227,7 @@ TEST_F(LeaderboardTest, ALockReleasedWithinTheWaitDelaysTheScoreButDoesNotDropIt
   std::this_thread::sleep_for(std::chrono::milliseconds(LeaderboardService::busyWaitMs / 5));
   locker.release();
   service.waitUntilIdle();
-  LeaderboardService reopened(trace, database);
+  LeaderboardService reopened(trace, log, database);
   EXPECT_THAT(reopened.bestScores("814436", 5, false), ElementsAre(30, 10));
 }
 
@@ -237,18 +238,18 @@ TEST_F(LeaderboardTest, AScoreKeptWhenTheProcessEndsIsStoredOnceAtTheNextStart) 
   {
     Locker locker(database);
     ::testing::internal::CaptureStderr();
-    LeaderboardService service(trace, database);
+    LeaderboardService service(trace, log, database);
     service.submit("814436", 267, "");
     service.waitUntilIdle();
     ::testing::internal::GetCapturedStderr();
   }
   EXPECT_THAT(keptLines(temp.path()), HasSubstr("267"));
   {
-    LeaderboardService nextStart(trace, database);
+    LeaderboardService nextStart(trace, log, database);
     EXPECT_THAT(nextStart.bestScores("814436", 5, false), ElementsAre(267));
   }
   EXPECT_EQ(keptLines(temp.path()), "");
-  LeaderboardService later(trace, database);
+  LeaderboardService later(trace, log, database);
   EXPECT_THAT(later.bestScores("814436", 5, false), ElementsAre(267));
 }
 
@@ -258,7 +259,7 @@ TEST_F(LeaderboardTest, AKeptScoreTheDatabaseHoldsAlreadyIsNotStoredTwice) {
   const fs::path database = temp.path() / "leaderboard.sqlite";
   const fs::path kept = temp.path() / LeaderboardService::keptFileName;
   {
-    LeaderboardService service(trace, database);
+    LeaderboardService service(trace, log, database);
     {
       Locker locker(database);
       ::testing::internal::CaptureStderr();
@@ -272,11 +273,11 @@ TEST_F(LeaderboardTest, AKeptScoreTheDatabaseHoldsAlreadyIsNotStoredTwice) {
   }
   fs::copy_file(temp.path() / "kept-before", kept, fs::copy_options::overwrite_existing);
   {
-    LeaderboardService nextStart(trace, database);
+    LeaderboardService nextStart(trace, log, database);
     EXPECT_THAT(nextStart.bestScores("814436", 5, false), ElementsAre(40));
   }
   EXPECT_EQ(keptLines(temp.path()), "");
-  LeaderboardService later(trace, database);
+  LeaderboardService later(trace, log, database);
   EXPECT_THAT(later.bestScores("814436", 5, false), ElementsAre(40));
 }
 
@@ -286,7 +287,7 @@ TEST_F(LeaderboardTest, AScoreKeptForSubmissionByARunKilledBeforeSubmittingIsSto
   const pid_t child = ::fork();
   if (child == 0) {
     Trace quiet;
-    auto* service = new LeaderboardService(quiet, database);  // never destroyed: the process is killed
+    auto* service = new LeaderboardService(quiet, log, database);  // never destroyed: the process is killed
     service->keepForSubmission("814436", 512, "");
     ::_exit(0);
   }
@@ -294,10 +295,10 @@ TEST_F(LeaderboardTest, AScoreKeptForSubmissionByARunKilledBeforeSubmittingIsSto
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   {
-    LeaderboardService nextStart(trace, database);
+    LeaderboardService nextStart(trace, log, database);
     nextStart.submit("814436", 100, "");
   }
-  LeaderboardService later(trace, database);
+  LeaderboardService later(trace, log, database);
   EXPECT_THAT(later.bestScores("814436", 5, false), ElementsAre(512, 100));
 }
 
@@ -307,7 +308,7 @@ TEST_F(LeaderboardTest, TwoInstancesKeepingScoresInOneFolderKeepBoth) {
   {
     Locker locker(database);
     ::testing::internal::CaptureStderr();
-    LeaderboardService first(trace, database), second(trace, database);
+    LeaderboardService first(trace, log, database), second(trace, log, database);
     first.submit("814436", 1, "");
     second.submit("814436", 2, "");
     first.submit("814436", 3, "");
@@ -315,13 +316,13 @@ TEST_F(LeaderboardTest, TwoInstancesKeepingScoresInOneFolderKeepBoth) {
     second.waitUntilIdle();
     ::testing::internal::GetCapturedStderr();
   }
-  { LeaderboardService nextStart(trace, database); }
-  LeaderboardService later(trace, database);
+  { LeaderboardService nextStart(trace, log, database); }
+  LeaderboardService later(trace, log, database);
   EXPECT_THAT(later.bestScores("814436", 5, false), ElementsAre(3, 2, 1));
 }
 
 TEST_F(LeaderboardTest, TraceShowsTheDisplayNameButNeverTheKeyOrSecret) {
-  LeaderboardService service(trace, temp.path() / "leaderboard.sqlite");
+  LeaderboardService service(trace, log, temp.path() / "leaderboard.sqlite");
   std::vector<std::string> opened;
   service.setDashboardOpener([&](const std::string& page) { opened.push_back(page); });
 
@@ -380,7 +381,7 @@ TEST(AdServiceTest, TracesRequestsAndTellsTheListenerNoAdIsAvailable) {
 TEST(DeviceTest, OpensOnlyWebAndStoreLinks) {
   Trace trace;
   trace.keepInMemory(true);
-  Device device(trace, {});
+  Device device(trace, Log("wendrill", &trace), {});
   const std::vector<std::pair<std::string, bool>> cases = {
       {"http://site.example/", true},          {"https://site.example/", true},
       {"market://details?id=x", true},         {"smb://host/share", false},

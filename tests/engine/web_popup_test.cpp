@@ -537,7 +537,7 @@ TEST(PageUrls, OnlyFilesInsideTheResourceDirectoryAreLocalPages) {
   std::ofstream(root / "ads" / "admob") << "<html></html>";
   std::ofstream(folder.path() / "secret.txt") << "not a page";
   fs::create_symlink(folder.path() / "secret.txt", root / "link.html");
-  const engine::PageFiles files(root);
+  const engine::PageFiles files(root, engine::Log("wendrill"));
   const std::string base = "file://" + root.string();
 
   EXPECT_EQ(files.urlOf("ads/admob"), base + "/ads/admob");

@@ -17,6 +17,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace game_core {
 namespace {
@@ -52,7 +53,7 @@ class SettingsStoreTest : public ::testing::Test {
   TempFolder temp{"settings"};
   fs::path documents = temp.path() / "documents";
   engine::Trace trace;
-  SettingsStore store{documents, trace};
+  SettingsStore store{documents, trace, engine::Log("settings", &trace)};
 };
 
 TEST_F(SettingsStoreTest, FirstReadCreatesTheKeyHoldingOneAndLaterReadsLeaveItAlone) {
@@ -147,7 +148,7 @@ TEST_F(SettingsStoreTest, AFileThatIsNotAPlainValueReadsAsOneAndIsLeftAlone) {
     fs::remove(file);
     c.make(file);
     const auto type = fs::symlink_status(file).type();
-    SettingsStore fresh(documents, trace);  // a new run
+    SettingsStore fresh(documents, trace, engine::Log("settings", &trace));  // a new run
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(fresh.loadValue(unlockedLevelKey), "1") << c.name;
     EXPECT_EQ(fresh.loadNumber(unlockedLevelKey), 1) << c.name;
@@ -169,9 +170,12 @@ TEST_F(SettingsStoreTest, TheTraceCarriesAtMostTheFirst64BytesOfAValueAsText) {
   writeText(documents / gameTypeKey, std::string("\x01\xff\"\n", 4) + std::string(60, 'y'));
   store.loadValue(musicOnKey);
   store.loadValue(gameTypeKey);
-  ASSERT_EQ(trace.events().size(), 2u);
-  EXPECT_EQ(trace.events()[0]["value"], "1");
-  const std::string value = trace.events()[1]["value"];
+  std::vector<nlohmann::ordered_json> reads;
+  for (const auto& event : trace.events())
+    if (event["ev"] == "read") reads.push_back(event);
+  ASSERT_EQ(reads.size(), 2u);
+  EXPECT_EQ(reads[0]["value"], "1");
+  const std::string value = reads[1]["value"];
   EXPECT_EQ(value, "\x01\xef\xbf\xbd\"\n" + std::string(60, 'y'));  // the stray byte becomes U+FFFD
   for (const auto& event : trace.events()) EXPECT_LE(event.dump().size(), 200u) << event.dump();
 }
@@ -229,7 +233,7 @@ TEST_F(SettingsStoreTest, WriteIntoAReadOnlyFolderKeepsTheOldValue) {
     fs::permissions(documents, fs::perms::owner_read | fs::perms::owner_exec);
     engine::Trace childTrace;
     childTrace.keepInMemory(true);
-    SettingsStore readOnly(documents, childTrace);
+    SettingsStore readOnly(documents, childTrace, engine::Log("settings", &childTrace));
     readOnly.saveValue(timesPlayedKey, 6);
     fs::permissions(documents, fs::perms::owner_all);
     const bool noWrite = std::none_of(childTrace.events().begin(), childTrace.events().end(),
@@ -276,7 +280,7 @@ TEST_F(SettingsStoreTest, AFileThatExistsButCannotBeReadIsNeverReplaced) {
         ::setresuid(player, player, player) != 0)
       ::_exit(3);
     engine::Trace quiet;
-    SettingsStore asPlayer(documents, quiet);
+    SettingsStore asPlayer(documents, quiet, engine::Log("settings", &quiet));
     const bool readAsOne = asPlayer.loadValue(best) == "1" && asPlayer.loadValue(unlockedLevelKey) == "1";
     asPlayer.saveValue(best, 2585);
     asPlayer.saveValue(unlockedLevelKey, 2);

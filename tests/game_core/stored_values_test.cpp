@@ -21,7 +21,7 @@ struct RangeCase {
 TEST(StoredValues, EveryKeyReadsIntoItsRange) {
   TempFolder temp{"stored-values"};
   engine::Trace trace;
-  SettingsStore settings(temp.path(), trace);
+  SettingsStore settings(temp.path(), trace, engine::Log("settings", &trace));
   const std::map<std::string, std::function<int()>> readers = {
       {unlockedLevelKey, [&] { return readUnlockedLevel(settings); }},
       {gameTypeKey, [&] { return int(readGameMode(settings)); }},
@@ -50,7 +50,7 @@ TEST(StoredValues, EveryKeyReadsIntoItsRange) {
 TEST(StoredValues, ABestThatIsNotPositiveIsNoBestAndOtherwiseShowsAsWritten) {
   TempFolder temp{"stored-values"};
   engine::Trace trace;
-  SettingsStore settings(temp.path(), trace);
+  SettingsStore settings(temp.path(), trace, engine::Log("settings", &trace));
   const struct {
     std::string text;
     long long value;
