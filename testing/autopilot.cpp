@@ -90,8 +90,8 @@ class Autopilot {
 
   void press(bool down) {
     if (down == holding_) return;
+    damped_ = BirdModel::dampedAfter(damped_, holding_, down);
     touch(down ? engine::TouchPhase::began : engine::TouchPhase::ended);
-    if (!down) damped_ = true;
   }
 
   void fly(const PlayerView& view, long frame) {

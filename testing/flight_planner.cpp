@@ -139,7 +139,7 @@ FlightPlanner::Node FlightPlanner::changed(const Node& node, bool lift) const {
   Node c = node;
   c.cost += costs_.change;
   c.floor += costs_.change;
-  if (lift) c.damped = true;  // a release damps the bird from then on
+  c.damped = BirdModel::dampedAfter(c.damped, lift, !lift);
   return c;
 }
 
