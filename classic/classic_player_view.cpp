@@ -1,6 +1,6 @@
 #include "classic/classic_course.h"
 #include "classic/classic_scene.h"
-#include "flight/moving_ring.h"
+#include "flight/flight_feel.h"
 #include "flight/player_bird.h"
 #include "game_core/object_fields.h"
 
@@ -13,23 +13,13 @@ constexpr double screenW = engine::Display::contentWidth;
 constexpr double scrollPerFrame = fruitSpeedFactor * timeToPixels * 1000 / engine::Clock::framesPerSecond;
 
 // Classic flight as a player learns it by feel.
-constexpr flight::FlightFeel classicFeel{
-    .birdX = flight::birdX,
-    .birdRadius = birdShape.radius,
-    .birdDensity = birdShape.density,
-    .gravity = gravityY,
-    .flapForce = -flapForce,
-    .glideDamping = flight::glideDamping,
-    .groundTop = flightBounds.groundTop,
-    .skyBottom = flightBounds.skyTop + flight::boundHeight,
-    .startScrollSpeed = scrollPerFrame,
-    .boosts = {},
-    .movingRingStep = flight::movingRingStep,
-    .movingRingTop = flight::movingRingTop,
-    .movingRingTurnUp = flight::movingRingTurnUp,
-    .fruitReachX = 16,
-    .fruitReachY = 20,
-};
+constexpr flight::FlightFeel classicFeel = [] {
+  flight::FlightFeel feel = flight::flightFeelOf(flightSetUp);
+  feel.startScrollSpeed = scrollPerFrame;
+  feel.fruitReachX = 16;
+  feel.fruitReachY = 20;
+  return feel;
+}();
 
 flight::Box boxAround(engine::Point centre, double w, double h) {
   return {centre.x - w / 2, centre.y - h / 2, centre.x + w / 2, centre.y + h / 2};

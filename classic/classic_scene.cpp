@@ -16,7 +16,8 @@ constexpr flight::StartOverlayLayout startOverlayLayout{.tipTop = 225, .videoCen
 ClassicScene::ClassicScene(game_core::Game& game)
     : state_(game),
       run_(state_, state_.run,
-           {.startOverlay = startOverlayLayout,
+           {.flight = flightSetUp,
+            .startOverlay = startOverlayLayout,
             .onStart =
                 [this] {
                   state_.course.lastFrameTime = state_.engine.clock().timeMs();
@@ -53,7 +54,7 @@ void ClassicScene::fillPlayfield() {
   playfield->insert(course.goalSensor);
   for (const PoolRing& ring : course.ringPool) playfield->insert(ring.back);
   for (const ImagePtr& fruit : course.fruitPool) playfield->insert(fruit);
-  run_.makeBird(playfield, birdShape);
+  run_.makeBird(playfield);
   for (const PoolRing& ring : course.ringPool) playfield->insert(ring.front);
   for (const PoolRing& ring : course.ringPool) {
     playfield->insert(ring.topEdge);
@@ -65,7 +66,7 @@ void ClassicScene::fillPlayfield() {
 engine::GroupPtr ClassicScene::newScene() {
   run_.makeLayers();
   state_.playfieldGroup = state_.engine.display().newGroup();
-  run_.holdPhysics(gravityY);
+  run_.holdPhysics();
 
   makeSkyPair(state_.engine.display(), state_.course, state_.layers.backGroup);
   run_.makeHud(hudLayout);
@@ -73,7 +74,7 @@ engine::GroupPtr ClassicScene::newScene() {
   loadSounds();
   makeRingPool(state_.engine, state_.course, state_.looseObjects);
   makeFruitPool(state_.engine, state_.course);
-  run_.makeGroundAndSky(flightBounds);
+  run_.makeGroundAndSky();
   fillPlayfield();
   run_.waitForStart();
   return state_.layers.sceneGroup;

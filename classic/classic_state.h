@@ -12,10 +12,10 @@ inline constexpr int poolRings = 6;
 inline constexpr int poolFruit = 4;
 // The classic flight: stronger gravity and flap than the course levels, a
 // bigger and lighter bird hanging from the top edge, and bounds further out.
-inline constexpr double gravityY = 12;
-inline constexpr double flapForce = -11.5;  // newtons, upward
-inline constexpr flight::BirdShape birdShape{.startY = 0, .radius = 19, .density = 0.2};
-inline constexpr flight::FlightBounds flightBounds{.groundTop = 480, .skyTop = -180};
+inline constexpr flight::FlightSetUp flightSetUp{.gravityY = 12,
+                                                 .flapForce = -11.5,
+                                                 .bird = {.startY = 0, .radius = 19, .density = 0.2},
+                                                 .bounds = {.groundTop = 480, .skyTop = -180}};
 
 // The counters of one run, the crowd's among them.
 struct ClassicCounters : flight::CrowdCounters {
@@ -50,7 +50,7 @@ struct ClassicCourse {
 // Everything one visit of the classic scene shares between its parts: the
 // run both flying scenes share, and the endless course's own.
 struct ClassicState : flight::RunState {
-  explicit ClassicState(game_core::Game& game) : RunState(game, flapForce) {}
+  explicit ClassicState(game_core::Game& game) : RunState(game, flightSetUp.flapForce) {}
 
   // Above the run's groups: the course and the bird.
   engine::GroupPtr playfieldGroup;

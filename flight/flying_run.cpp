@@ -9,11 +9,11 @@ void FlyingRun::makeLayers() {
     *group = display.newGroup();
 }
 
-void FlyingRun::holdPhysics(double gravityY) {
+void FlyingRun::holdPhysics() {
   engine::Physics& physics = state_.engine.physics();
   physics.start();
   physics.pause();
-  physics.setGravity(0, gravityY);
+  physics.setGravity(0, scene_.flight.gravityY);
 }
 
 void FlyingRun::makeHud(const HudLayout& layout) {
@@ -24,12 +24,12 @@ void FlyingRun::makeHud(const HudLayout& layout) {
   state_.starImages = hud.starImages;
 }
 
-void FlyingRun::makeGroundAndSky(const FlightBounds& bounds) {
-  for (const auto& bound : flight::makeGroundAndSky(state_.engine, bounds)) state_.looseObjects.push_back(bound);
+void FlyingRun::makeGroundAndSky() {
+  for (const auto& bound : flight::makeGroundAndSky(state_.engine, scene_.flight.bounds)) state_.looseObjects.push_back(bound);
 }
 
-void FlyingRun::makeBird(const engine::GroupPtr& group, const BirdShape& shape) {
-  state_.playerBird = makePlayerBird(state_.engine, group, shape);
+void FlyingRun::makeBird(const engine::GroupPtr& group) {
+  state_.playerBird = makePlayerBird(state_.engine, group, scene_.flight.bird);
   state_.flight.setBird(state_.playerBird, state_.sounds.flapping);
 }
 

@@ -13,6 +13,7 @@ namespace flight {
 
 // What a flying scene makes different in the run it shares with the other.
 struct RunScene {
+  FlightSetUp flight;
   StartOverlayLayout startOverlay;
   // At the start touch, before play starts.
   std::function<void()> onStart;
@@ -37,12 +38,13 @@ class FlyingRun {
 
   // sceneGroup, backGroup and overlayGroup, in this order.
   void makeLayers();
-  // Physics started and paused at once: nothing moves before the start touch.
-  void holdPhysics(double gravityY);
+  // Physics started and paused at once, with the scene's gravity: nothing
+  // moves before the start touch.
+  void holdPhysics();
   // The shared HUD in backGroup, showing the current rating.
   void makeHud(const HudLayout& layout);
-  void makeGroundAndSky(const FlightBounds& bounds);
-  void makeBird(const engine::GroupPtr& group, const BirdShape& shape);
+  void makeGroundAndSky();
+  void makeBird(const engine::GroupPtr& group);
   // The bird's collision listener, `gameOver`, the start overlay in backGroup
   // and the keys' finger, all waiting for the start touch.
   void waitForStart();

@@ -35,4 +35,13 @@ struct FlightBounds {
 // The ground ("ground") and the sky ("sky"), in no display group.
 std::array<std::shared_ptr<engine::Rect>, 2> makeGroundAndSky(engine::Engine& engine, const FlightBounds& bounds);
 
+// What a scene chooses of its flight: gravity, the flap, the bird and the
+// bounds that stop it.
+struct FlightSetUp {
+  double gravityY;
+  double flapForce;  // newtons, upward when negative
+  BirdShape bird;
+  FlightBounds bounds;
+};
+
 }  // namespace flight

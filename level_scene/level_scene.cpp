@@ -17,7 +17,8 @@ constexpr flight::StartOverlayLayout startOverlayLayout{.tipTop = 205, .videoCen
 LevelScene::LevelScene(game_core::Game& game, const courses::Course& course)
     : state_(game, course),
       run_(state_, state_.run,
-           {.startOverlay = startOverlayLayout,
+           {.flight = flightSetUp,
+            .startOverlay = startOverlayLayout,
             .onStart = {},
             .coursePass = [this](const engine::FrameEvent&) { scrollCourse(state_); },
             .onRelease = [this] { countTap(state_); },
@@ -58,19 +59,19 @@ void LevelScene::loadSounds() {
 engine::GroupPtr LevelScene::newScene() {
   run_.makeLayers();
   makeCourseLayers();
-  run_.holdPhysics(gravityY);
+  run_.holdPhysics();
 
   makeBackdrop(state_);
   state_.run.booCount = state_.pointsMode() ? pointsModeBoos : tapsModeBoos;
   run_.makeHud(hudLayout);
   makeLevelTexts(state_);
   loadSounds();
-  run_.makeGroundAndSky(flightBounds);
+  run_.makeGroundAndSky();
 
   buildSegment(state_, 1);
   buildSegment(state_, 2);
 
-  run_.makeBird(state_.courseLayers.birdGroup, birdShape);
+  run_.makeBird(state_.courseLayers.birdGroup);
   run_.waitForStart();
   return state_.layers.sceneGroup;
 }

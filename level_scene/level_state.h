@@ -14,10 +14,11 @@ inline constexpr double startScrollSpeed = 3.25;
 inline constexpr double segmentWidth = 480;
 // The course levels' flight: the bird hangs near the top, the ground lies
 // just below the screen and the sky just above it.
-inline constexpr double gravityY = 7.9;
-inline constexpr double flapForce = -7;  // newtons, upward
-inline constexpr flight::BirdShape birdShape{.startY = 45, .radius = 15, .density = 0.3};
-inline constexpr flight::FlightBounds flightBounds{.groundTop = 340, .skyTop = -110};
+inline constexpr flight::FlightSetUp flightSetUp{.gravityY = 7.9,
+                                                 .flapForce = -7,
+                                                 .bird = {.startY = 45, .radius = 15, .density = 0.3},
+                                                 .bounds = {.groundTop = 340, .skyTop = -110}};
+inline constexpr flight::BirdShape birdShape = flightSetUp.bird;
 // The speed boosts by strength: the extra scroll speed each adds, and how
 // long it lasts before the speed goes back to the start (0: it stays).
 struct SpeedBoost {
@@ -73,7 +74,7 @@ struct StreamState {
 // flying scenes share, and the course's own.
 struct LevelState : flight::RunState {
   LevelState(game_core::Game& game, const courses::Course& course)
-      : RunState(game, flapForce), course(course), level(course.constants.level) {}
+      : RunState(game, flightSetUp.flapForce), course(course), level(course.constants.level) {}
 
   bool pointsMode() const { return game.state.gameMode == game_core::GameMode::points; }
   bool cannonLevel() const { return course.constants.cannonLevel; }
