@@ -118,7 +118,7 @@ TEST_F(ClassicResultsTest, ReplayPlaysAFreshRun) {
   endRunWith(0, 0, 1);
   tapReplay();
   ASSERT_TRUE(h.runUntil([&] { return h.currentScene() == "levelclassic"; }, 40));
-  EXPECT_EQ(state().run.bonusPoints, 0);
+  EXPECT_TRUE(h.findText("Bonus: 0"));
   EXPECT_TRUE(h.findText("Tap to START..."));
   EXPECT_TRUE(h.findText("Mode: Classic"));
 }

@@ -9,8 +9,8 @@ TEST_F(ClassicTest, GatesPayAfterTheirContactAndFivePaymentsRaiseTheRatingAtTheN
   enterClassic();
   startPlay();
   classic::ClassicState& s = state();
-  ASSERT_TRUE(steerUntil([&] { return nextGateMiddle(); }, [&] { return s.run.ringCount == 1; }, 400));
-  EXPECT_EQ(s.run.bonusPoints, 25);
+  const auto firstPayout = [&] { return !soundFrames("whoosh1.wav").empty(); };
+  ASSERT_TRUE(steerUntil([&] { return nextGateMiddle(); }, firstPayout, 400));
   EXPECT_TRUE(h.findText("Bonus: 25"));
   EXPECT_TRUE(h.findText("+25"));
   EXPECT_EQ(s.run.ringStreak, 1);
@@ -70,7 +70,7 @@ TEST_F(ClassicTest, EatenFruitPaysItsPointsAndHidesUntilItComesBack) {
     fruit.y = s.playerBird->y + fruit.height() / 2;
     h.runFrames(2);
     bonus += c.points;
-    EXPECT_EQ(s.run.bonusPoints, bonus);
+    EXPECT_TRUE(h.findText("Bonus: " + std::to_string(bonus)));
     EXPECT_TRUE(h.findText("+" + std::to_string(c.points)));
     EXPECT_FALSE(fruit.isVisible);
     EXPECT_FALSE(fruit.body()->isActive());
@@ -80,7 +80,6 @@ TEST_F(ClassicTest, EatenFruitPaysItsPointsAndHidesUntilItComesBack) {
     EXPECT_EQ(s.playerBird->sequence(), "eating");
     fruit.x = 600;  // out of the bird's way again
   }
-  EXPECT_TRUE(h.findText("Bonus: " + std::to_string(bonus)));
   EXPECT_EQ(s.run.ringCount, 0);
 }
 

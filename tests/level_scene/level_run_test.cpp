@@ -120,7 +120,7 @@ TEST_F(LevelRunTest, RatingRisesAtTheContactAfterFivePayingGates) {
   EXPECT_EQ(long(ratings[0]["f"]), whooshes[5] - 1);
   EXPECT_EQ(soundFrames("levelup4x_wav.wav"), std::vector<long>{whooshes[5] - 1});
   EXPECT_EQ(state().run.ringStreak, 1);
-  EXPECT_EQ(state().run.ringBonus, 25 + 50 + 100 + 50 + 50 + 25);
+  EXPECT_TRUE(h.findText("Bonus:" + std::to_string(25 + 50 + 100 + 50 + 50 + 25)));
 }
 
 TEST_F(LevelRunTest, SpeedBoostsAddToTheSpeedAndTheStrongOnesReset) {

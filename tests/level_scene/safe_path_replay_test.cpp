@@ -39,10 +39,10 @@ TEST_P(SafePathReplay, TheGameFliesThePathTheSearchFinds) {
       ASSERT_DOUBLE_EQ(scrolled, report.scrolled[frame]) << "frame " << frame + 1;
     }
   }
-  h.runFrames(2);
+  ASSERT_TRUE(h.runUntilEvent("results", 30));
   ASSERT_EQ(h.events("gameOver").size(), 1u);
   EXPECT_EQ(h.events("gameOver")[0]["won"], true);
-  EXPECT_EQ(state().run.booCount, 7);
+  EXPECT_EQ(h.events("results")[0]["booCount"], 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SafePathReplay, ::testing::Values(9, 10));
