@@ -33,10 +33,7 @@ bool onScreen(const engine::DisplayObject& object) {
 }  // namespace
 
 flight::PlayerView ClassicScene::playerView() const {
-  flight::PlayerView view;
-  view.waitingForStart = !run_.started();
-  view.playing = state_.isPlaying;
-  view.birdY = state_.playerBird->y;
+  flight::PlayerView view = run_.playerView();
   const ClassicCourse& course = state_.course;
   for (int number = 1; number <= course.activeRings; ++number) {
     const PoolRing& ring = course.ringPool[std::size_t(number - 1)];

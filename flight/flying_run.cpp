@@ -41,6 +41,14 @@ void FlyingRun::waitForStart() {
   state_.play.listenForKeys([this](engine::TouchEvent& event) { startLevel(event); });
 }
 
+PlayerView FlyingRun::playerView() const {
+  PlayerView view;
+  view.waitingForStart = !started_;
+  view.playing = state_.isPlaying;
+  view.birdY = state_.playerBird->y;
+  return view;
+}
+
 void FlyingRun::startLevel(const engine::TouchEvent& event) {
   // The start touch only starts: its release neither glides nor counts.
   startOverlay_.dismiss(state_.engine.input(), event);

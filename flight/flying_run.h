@@ -2,6 +2,7 @@
 
 #include "flight/flight_hud.h"
 #include "flight/player_bird.h"
+#include "flight/player_view.h"
 #include "flight/run_state.h"
 #include "flight/score_effects.h"
 #include "flight/start_overlay.h"
@@ -49,8 +50,9 @@ class FlyingRun {
   // and the keys' finger, all waiting for the start touch.
   void waitForStart();
 
-  // Whether the start touch has come.
-  bool started() const { return started_; }
+  // What a player sees of the run before the course: whether it waits for
+  // the start touch, whether it is on, and the bird.
+  PlayerView playerView() const;
 
   // The release: physics and the run's listeners stop; backGroup and then
   // `sceneGroups` are emptied, `removeCourse` removes what the course keeps

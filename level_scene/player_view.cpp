@@ -48,10 +48,7 @@ flight::CannonSighting cannonOf(int index, const engine::DisplayObject& cannon) 
 }  // namespace
 
 flight::PlayerView LevelScene::playerView() const {
-  flight::PlayerView view;
-  view.waitingForStart = !run_.started();
-  view.playing = state_.isPlaying;
-  view.birdY = state_.playerBird->y;
+  flight::PlayerView view = run_.playerView();
   const StreamState& stream = state_.stream;
   std::vector<const engine::DisplayObject*> waitingBalls;
   for (int index = stream.firstLiveObject; index <= stream.objectTotal; ++index) {
