@@ -106,6 +106,27 @@ TEST_F(LevelRunTest, RingEdgeCrashEndsTheRunInsideTheContactEvent) {
   EXPECT_TRUE(h.findImage("btnNextC.png"));  // level 1 is the highest unlocked
 }
 
+// A finish row 1 ms after a crash: the first end decides, and from it on no
+// touch flaps the bird.
+TEST_F(LevelRunTest, ARunEndsOnceAndTheFirstEndDecides) {
+  enterLevel(pointsMode);
+  startPlay();
+  h.runFrames(2);
+  state().gameOver(false);
+  state().gameOver(true);
+  h.down(240, 160);
+  h.runFrames(2);
+  EXPECT_TRUE(soundFrames("flappingwings1high4_wav.wav").empty());
+  ASSERT_TRUE(h.runUntilEvent("results", 30));
+  h.runFrames(30);
+  ASSERT_EQ(h.events("gameOver").size(), 1u);
+  EXPECT_EQ(h.events("gameOver")[0]["won"], false);
+  ASSERT_EQ(h.events("results").size(), 1u);
+  EXPECT_EQ(h.events("results")[0]["won"], false);
+  EXPECT_TRUE(h.findImage("gameOver.png"));
+  EXPECT_FALSE(h.findImage("gameWon.png"));
+}
+
 TEST_F(LevelRunTest, RatingRisesAtTheContactAfterFivePayingGates) {
   // Taps mode has no fruit, so the contact after the fifth gate is the sixth gate.
   enterLevel(tapsMode);
