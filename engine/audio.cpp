@@ -17,6 +17,8 @@ constexpr std::uint32_t frameBytes = Mixer::samplesPerFrame * sizeof(std::int16_
 // device has fallen behind, and the queue starts afresh.
 constexpr int framesAhead = 2;
 constexpr std::uint32_t mostQueued = 8 * frameBytes;
+// Enough of a WAV file for the chunks before its samples.
+constexpr std::size_t wavHeaderBytes = 4096;
 
 }  // namespace
 
@@ -51,8 +53,15 @@ SoundHandle Audio::loadSound(const std::string& file) {
   auto sound = std::make_shared<Sound>();
   sound->file = file;
   const std::filesystem::path path = resourceDir_ / file;
-  const FileContents contents = readRegularFile(path, soundFileLimit);
-  const std::optional<WavHeader> header = contents ? readWavHeader(contents.bytes) : std::nullopt;
+  // Without a mixer only the length is needed, which the header at the
+  // file's start tells; the whole file is read when the header is longer.
+  FileContents contents = mixer_ ? readRegularFile(path, soundFileLimit)
+                                 : readRegularFileStart(path, soundFileLimit, wavHeaderBytes);
+  std::optional<WavHeader> header = contents ? readWavHeader(contents.bytes, contents.fileSize) : std::nullopt;
+  if (!header && contents && contents.bytes.size() < contents.fileSize) {
+    contents = readRegularFile(path, soundFileLimit);
+    header = contents ? readWavHeader(contents.bytes) : std::nullopt;
+  }
   if (!header) {
     log_.report(LogLevel::warning, "missing sound " + path.string());
   } else {

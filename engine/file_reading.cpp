@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -31,9 +32,10 @@ FileContents failed(FileRefusal reason, int error) {
   return {.refusal = std::strerror(error), .reason = reason, .error = error};
 }
 
-}  // namespace
-
-FileContents readRegularFile(const std::filesystem::path& path, std::size_t limit) {
+// Reads at most `count` bytes of `path` when it is a regular file of at most
+// `limit` bytes; with `whole`, a file that grew past its size since it was
+// opened is refused as too large.
+FileContents readChecked(const std::filesystem::path& path, std::size_t limit, std::size_t count, bool whole) {
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) return failed(FileRefusal::cannotOpen, errno);
   struct stat info {};
@@ -43,11 +45,13 @@ FileContents readRegularFile(const std::filesystem::path& path, std::size_t limi
   if (std::size_t(info.st_size) > limit) return refused(FileRefusal::tooLarge, tooLarge);
 
   FileContents contents;
-  contents.bytes.resize(std::size_t(info.st_size));
+  contents.fileSize = std::size_t(info.st_size);
+  contents.bytes.resize(std::min(contents.fileSize, count));
   std::size_t filled = 0;
-  // Reads one byte past the size it had, in case it grew since fstat.
+  // A whole read reads one byte past the size it had, in case it grew since fstat.
   char spare = 0;
   for (;;) {
+    if (!whole && filled == contents.bytes.size()) break;
     char* const into = filled < contents.bytes.size() ? contents.bytes.data() + filled : &spare;
     const std::size_t room = filled < contents.bytes.size() ? contents.bytes.size() - filled : 1;
     const ssize_t n = ::read(file.get(), into, room);
@@ -59,6 +63,16 @@ FileContents readRegularFile(const std::filesystem::path& path, std::size_t limi
   }
   contents.bytes.resize(filled);
   return contents;
+}
+
+}  // namespace
+
+FileContents readRegularFile(const std::filesystem::path& path, std::size_t limit) {
+  return readChecked(path, limit, limit, true);
+}
+
+FileContents readRegularFileStart(const std::filesystem::path& path, std::size_t limit, std::size_t count) {
+  return readChecked(path, limit, count, false);
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@ struct FileContents {
   std::string refusal;  // empty when the bytes were read
   FileRefusal reason = FileRefusal::none;
   int error = 0;  // the system's error number, for cannotOpen and cannotRead
+  std::size_t fileSize = 0;  // the file's size when it was opened, when it was read
 
   explicit operator bool() const { return refusal.empty(); }
 };
@@ -34,5 +35,10 @@ struct FileContents {
 // reason in words ("is not a regular file", "is larger than 1048576 bytes",
 // or the system's message).
 FileContents readRegularFile(const std::filesystem::path& path, std::size_t limit);
+
+// The first `count` bytes of `path` (all of it when it is shorter), refused
+// as `readRegularFile` refuses; for the headers of files too large to read
+// only for them.
+FileContents readRegularFileStart(const std::filesystem::path& path, std::size_t limit, std::size_t count);
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/fonts.h"
 
 #include "engine/file_reading.h"
+#include "engine/font_files.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <map>
 #include <mutex>
@@ -63,19 +63,7 @@ class FontStore {
 
   std::string pathFor(const std::string& name, const Log& log) {
     if (auto found = paths_.find(name); found != paths_.end()) return found->second;
-    std::string path;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(patternFor(name).c_str()));
-    if (pattern) {
-      FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-      FcDefaultSubstitute(pattern);
-      FcResult result;
-      if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) path = reinterpret_cast<char*>(file);
-        FcPatternDestroy(match);
-      }
-      FcPatternDestroy(pattern);
-    }
+    const std::string path = fontFileFor(patternFor(name));
     if (path.empty()) log.report(LogLevel::warning, "no font found for \"" + name + "\"");
     paths_[name] = path;
     return path;

@@ -23,7 +23,9 @@ double WavHeader::lengthMs() const {
   return bytesPerSecond > 0 ? dataBytes * 1000.0 / bytesPerSecond : 0;
 }
 
-std::optional<WavHeader> readWavHeader(std::string_view bytes) {
+std::optional<WavHeader> readWavHeader(std::string_view bytes) { return readWavHeader(bytes, bytes.size()); }
+
+std::optional<WavHeader> readWavHeader(std::string_view bytes, std::size_t fileSize) {
   if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
   std::optional<WavHeader> header;
   for (std::size_t at = 12; at + 8 <= bytes.size();) {
@@ -38,7 +40,7 @@ std::optional<WavHeader> readWavHeader(std::string_view bytes) {
       if (!header || header->rate <= 0 || header->channels <= 0 || header->bitsPerSample < 8) return std::nullopt;
       // A data chunk that runs past the end of the file holds what is there.
       header->dataStart = at + 8;
-      header->dataBytes = std::uint32_t(std::min<std::size_t>(size, bytes.size() - at - 8));
+      header->dataBytes = std::uint32_t(std::min<std::size_t>(size, std::max(fileSize, at + 8) - at - 8));
       return header;
     }
     at += 8 + std::size_t(size) + (size & 1);  // chunks are padded to even sizes

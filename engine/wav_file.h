@@ -24,6 +24,9 @@ struct WavHeader {
 // The header of the WAV in `bytes`: its "fmt " chunk and the size of its
 // "data" chunk; nothing when they are missing or make no sound.
 std::optional<WavHeader> readWavHeader(std::string_view bytes);
+// The same from the first bytes of a file of `fileSize` bytes; nothing too
+// when its data chunk starts beyond them.
+std::optional<WavHeader> readWavHeader(std::string_view start, std::size_t fileSize);
 
 // The sound of the WAV in `bytes` at the mixer's format (mono, 16-bit,
 // 22,050 Hz): its samples as they are when it comes in that format, else

@@ -48,11 +48,24 @@ TEST_F(FileReading, RefusesWhatIsNotARegularFileOfItsSizeWithoutWaiting) {
                         Case{dir_, 100, "is not a regular file"},
                         Case{write("long", "123456"), 5, "is larger than 5 bytes"},
                         Case{dir_ / "dangling", 100, "No such file or directory"}}) {
-    const engine::FileContents read = engine::readRegularFile(c.path, c.limit);
-    EXPECT_FALSE(read) << c.path;
-    EXPECT_EQ(read.refusal, c.refusal) << c.path;
-    EXPECT_TRUE(read.bytes.empty()) << c.path;
+    for (const engine::FileContents& read :
+         {engine::readRegularFile(c.path, c.limit), engine::readRegularFileStart(c.path, c.limit, 2)}) {
+      EXPECT_FALSE(read) << c.path;
+      EXPECT_EQ(read.refusal, c.refusal) << c.path;
+      EXPECT_TRUE(read.bytes.empty()) << c.path;
+    }
   }
+}
+
+TEST_F(FileReading, ReadsTheStartOfAFileAndTellsItsWholeSize) {
+  const fs::path path = write("sound", "RIFF....WAVEfmt ");
+  const engine::FileContents start = engine::readRegularFileStart(path, 100, 4);
+  ASSERT_TRUE(start) << start.refusal;
+  EXPECT_EQ(start.bytes, "RIFF");
+  EXPECT_EQ(start.fileSize, 16u);
+  const engine::FileContents shorter = engine::readRegularFileStart(path, 100, 4096);
+  EXPECT_EQ(shorter.bytes, "RIFF....WAVEfmt ");
+  EXPECT_EQ(shorter.fileSize, 16u);
 }
 
 }  // namespace

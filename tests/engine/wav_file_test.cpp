@@ -1,10 +1,16 @@
 #include "engine/wav_file.h"
 
+#include "engine/audio.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -54,6 +60,18 @@ TEST(WavFile, TheLengthComesFromTheHeaderWhateverComesBeforeTheData) {
   }
 }
 
+TEST(WavFile, TheStartOfAFileTellsTheLengthWhenItHoldsTheChunksBeforeTheData) {
+  const std::string file = wav(chunk("LIST", "abc") + format(22050, 1, 16) + chunk("data", std::string(22050 * 2, '\0')));
+  const std::size_t dataAt = file.find("data") + 8;
+  const auto header = engine::readWavHeader(std::string_view(file).substr(0, dataAt), file.size());
+  ASSERT_TRUE(header);
+  EXPECT_DOUBLE_EQ(header->lengthMs(), 1000);
+  const auto cutShort = engine::readWavHeader(std::string_view(file).substr(0, dataAt), dataAt + 2205 * 2);
+  ASSERT_TRUE(cutShort);
+  EXPECT_DOUBLE_EQ(cutShort->lengthMs(), 100);
+  EXPECT_FALSE(engine::readWavHeader(std::string_view(file).substr(0, dataAt - 9), file.size()));
+}
+
 TEST(WavFile, ASoundDecodesToTheMixersFormatAsItIsOrConverted) {
   std::string own;
   for (int i = 0; i < 300; ++i) own += littleEndian(std::uint32_t(std::uint16_t(std::int16_t(i * 97 - 15000))), 2);
@@ -70,6 +88,26 @@ TEST(WavFile, ASoundDecodesToTheMixersFormatAsItIsOrConverted) {
   EXPECT_NEAR(double(samples->size()), 2205, 2);
   EXPECT_NEAR((*samples)[samples->size() / 2], 1000, 20);
   EXPECT_FALSE(engine::decodeWav("not a sound"));
+}
+
+// A run without a mixer reads only the start of a sound file for its
+// length; a header longer than that start must not change the length.
+TEST(WavFile, ASoundHasItsLengthWithOrWithoutAMixer) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("wav_length_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string second(22050 * 2, '\1');
+  std::ofstream(dir / "plain.wav", std::ios::binary) << wav(format(22050, 1, 16) + chunk("data", second));
+  std::ofstream(dir / "long_header.wav", std::ios::binary)
+      << wav(chunk("LIST", std::string(10000, 'x')) + format(22050, 1, 16) + chunk("data", second + second));
+  engine::Trace trace;
+  const engine::Clock clock;
+  for (const auto output : {engine::SoundOutput::none, engine::SoundOutput::mix}) {
+    engine::Audio audio(trace, engine::Log("test"), clock, dir, output);
+    EXPECT_DOUBLE_EQ(audio.loadSound("plain.wav")->lengthMs, 1000);
+    EXPECT_DOUBLE_EQ(audio.loadSound("long_header.wav")->lengthMs, 2000);
+    EXPECT_EQ(audio.loadSound("long_header.wav")->samples != nullptr, output == engine::SoundOutput::mix);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
