@@ -63,6 +63,7 @@ EngineOptions AppOptions::engineOptions() const {
   options.documentsDir = documentsDirectory(documents, identity);
   options.resourceDir = resources;
   options.environment = simulator ? "simulator" : "device";
+  options.platformName = identity.program;
   return options;
 }
 

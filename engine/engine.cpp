@@ -14,6 +14,7 @@ Device::Options deviceOptions(const EngineOptions& options) {
   device.documentsDir = options.documentsDir;
   device.resourceDir = options.resourceDir;
   device.environment = options.environment;
+  device.platformName = options.platformName;
   device.seed = options.seed;
   device.openLinks = options.openLinks;
   return device;

@@ -30,6 +30,7 @@ struct EngineOptions {
   std::filesystem::path resourceDir = WENDRILL_DEFAULT_RESOURCE_DIR;
   std::filesystem::path documentsDir;
   std::string environment = "device";
+  std::string platformName;
   std::uint64_t seed = 1;
   // The name the engine's own lines on standard error go under.
   std::string logSource = "wendrill";

@@ -112,26 +112,28 @@ TEST(AppIdentity, BothRunnersTellTheIdentitysNamesAndVersion) {
   }
 }
 
-// The desktop app opens its window under the identity's title and runs the
-// identity's start-up script when none is named.
-TEST(AppIdentity, TheDesktopWindowHasTheIdentitysTitle) {
+// The desktop app opens its window under the identity's title, runs the
+// identity's start-up script when none is named and names the platform after the app.
+TEST(AppIdentity, TheDesktopWindowAndPlatformHaveTheIdentitysNames) {
   TempFolder folder;
   Environment environment;
   environment.set("SDL_VIDEODRIVER", "offscreen");
   // No EGL: the window draws in software, and no GL driver's caches outlive the run.
   environment.set("SDL_VIDEO_EGL_DRIVER", "/nonexistent");
   environment.set("SDL_AUDIODRIVER", "dummy");
-  std::string title;
-  engine::GameHooks hooks{.identity = otherApp(), .registerGame = [&title](engine::Engine& engine) {
-                            engine.registerStartup("begin", [&title](engine::Engine& started) {
+  std::string title, platform;
+  engine::GameHooks hooks{.identity = otherApp(), .registerGame = [&](engine::Engine& engine) {
+                            engine.registerStartup("begin", [&](engine::Engine& started) {
                               // The app's one window; SDL numbers windows from 1.
                               for (Uint32 id = 1; id < 16 && title.empty(); ++id)
                                 if (SDL_Window* window = SDL_GetWindowFromID(id)) title = SDL_GetWindowTitle(window);
+                              platform = started.device().platformName();
                               started.device().quit();
                             });
                           }};
   EXPECT_EQ(run(engine::runDesktop, hooks, {"x", "--documents", (folder.path() / "docs").string()}), 0);
   EXPECT_EQ(title, "Kestrel Skies");
+  EXPECT_EQ(platform, "kestrel");
 }
 
 }  // namespace
