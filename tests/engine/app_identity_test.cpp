@@ -113,7 +113,8 @@ TEST(AppIdentity, BothRunnersTellTheIdentitysNamesAndVersion) {
 }
 
 // The desktop app opens its window under the identity's title, runs the
-// identity's start-up script when none is named and names the platform after the app.
+// identity's start-up script when none is named and names the platform, and
+// the engine's lines, after the app.
 TEST(AppIdentity, TheDesktopWindowAndPlatformHaveTheIdentitysNames) {
   TempFolder folder;
   Environment environment;
@@ -128,10 +129,13 @@ TEST(AppIdentity, TheDesktopWindowAndPlatformHaveTheIdentitysNames) {
                               for (Uint32 id = 1; id < 16 && title.empty(); ++id)
                                 if (SDL_Window* window = SDL_GetWindowFromID(id)) title = SDL_GetWindowTitle(window);
                               platform = started.device().platformName();
+                              started.scenes().gotoScene("nowhere");
                               started.device().quit();
                             });
                           }};
+  testing::internal::CaptureStderr();
   EXPECT_EQ(run(engine::runDesktop, hooks, {"x", "--documents", (folder.path() / "docs").string()}), 0);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("kestrel: no scene named \"nowhere\""));
   EXPECT_EQ(title, "Kestrel Skies");
   EXPECT_EQ(platform, "kestrel");
 }
