@@ -27,7 +27,7 @@ add_dependencies(wendrill wendrill_icons)
 # The installed resources as seen from the installed executables' folder.
 set(_resources_destination ${CMAKE_INSTALL_DATADIR}/wendrill)
 file(RELATIVE_PATH _resources_from_bin /${CMAKE_INSTALL_BINDIR} /${_resources_destination})
-target_compile_definitions(wendrill_engine PRIVATE WENDRILL_INSTALLED_RESOURCES="${_resources_from_bin}")
+target_compile_definitions(wendrill_composition_root PRIVATE WENDRILL_INSTALLED_RESOURCES="${_resources_from_bin}")
 
 install(TARGETS wendrill wendrill-headless RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${WENDRILL_RESOURCE_DIR}/ DESTINATION ${_resources_destination})

@@ -1,6 +1,7 @@
 #include "composition_root/register_game.h"
 
 #include "classic/classic_scenes.h"
+#include "composition_root/game_identity.h"
 #include "engine/engine.h"
 #include "front_end/front_end_scenes.h"
 #include "game_core/game.h"
@@ -25,6 +26,7 @@ void registerGame(engine::Engine& engine, const std::shared_ptr<game_core::Game>
 
 engine::GameHooks gameHooks() {
   engine::GameHooks hooks;
+  hooks.identity = gameIdentity();
   hooks.registerGame = [](engine::Engine& engine) { registerGame(engine); };
   return hooks;
 }

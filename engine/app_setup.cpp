@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -41,22 +42,28 @@ std::filesystem::path usableFolder(const std::filesystem::path& folder, const st
 
 }  // namespace
 
+AppOptions::AppOptions(AppIdentity appIdentity)
+    : identity(std::move(appIdentity)),
+      startup(identity.defaultStartup),
+      resources(defaultResourcesDirectory(identity.installedResources)) {}
+
 void AppOptions::addTo(CommandLine& commandLine) {
-  commandLine.addOption("--startup", "NAME", "start-up script to run (default \"main\")",
+  commandLine.addOption("--startup", "NAME", "start-up script to run (default \"" + identity.defaultStartup + "\")",
                         [this](const std::string& v) { startup = nonEmpty(v, "--startup"); });
   commandLine.addOption("--documents", "DIR", "folder of the settings files and scores",
                         [this](const std::string& v) { documents = nonEmpty(v, "--documents"); });
-  commandLine.addOption("--resources", "DIR", "folder of the images, sounds and wendrill.conf",
+  commandLine.addOption("--resources", "DIR", "folder of the images, sounds and " + identity.configFile,
                         [this](const std::string& v) { resources = resourcesDirectory(v); });
   commandLine.addSwitch("--simulator", "run as in the engine's simulator (no ad banner)", [this] { simulator = true; });
-  commandLine.addVersion(WENDRILL_VERSION);
+  commandLine.addVersion(identity.version);
 }
 
 EngineOptions AppOptions::engineOptions() const {
   EngineOptions options;
-  options.documentsDir = documentsDirectory(documents);
+  options.documentsDir = documentsDirectory(documents, identity);
   options.resourceDir = resources;
   options.environment = simulator ? "simulator" : "device";
+  options.platformName = identity.program;
   return options;
 }
 
@@ -64,12 +71,14 @@ void requireStartup(const Engine& engine, const std::string& name) {
   if (!engine.hasStartup(name)) throw UsageError("--startup: no start-up script named " + quotedText(name));
 }
 
-std::filesystem::path documentsDirectory(const std::optional<std::filesystem::path>& option) {
+std::filesystem::path documentsDirectory(const std::optional<std::filesystem::path>& option,
+                                         const AppIdentity& identity) {
   if (option) return usableFolder(*option, "--documents");
-  if (const char* fromEnvironment = std::getenv("WENDRILL_DOCUMENTS_DIR"); fromEnvironment && *fromEnvironment)
-    return usableFolder(fromEnvironment, "WENDRILL_DOCUMENTS_DIR");
+  const std::string& variable = identity.documentsVariable;
+  if (const char* fromEnvironment = std::getenv(variable.c_str()); fromEnvironment && *fromEnvironment)
+    return usableFolder(fromEnvironment, variable);
   std::filesystem::path folder = ".";
-  if (char* preferences = SDL_GetPrefPath("Pellivar Studios", "Wendrill")) {
+  if (char* preferences = SDL_GetPrefPath(identity.maker.c_str(), identity.title.c_str())) {
     folder = preferences;
     SDL_free(preferences);
   } else {

@@ -22,8 +22,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* program = "wendrill";
-
 // A display to open: one named by the environment, or a video driver asked
 // for explicitly. Without either SDL would fall back to its offscreen driver
 // and the game would run where nobody can see it.
@@ -35,8 +33,8 @@ bool displayNamed() {
 
 // The window's icon, drawn with the art into the resources; a window without
 // it still plays.
-void setWindowIcon(SDL_Window* window, const std::filesystem::path& resources) {
-  const FileContents png = readRegularFile(resources / "wendrill-icon.png", pictureFileLimit);
+void setWindowIcon(SDL_Window* window, const std::filesystem::path& file) {
+  const FileContents png = readRegularFile(file, pictureFileLimit);
   if (!png) return;
   SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(png.bytes.data(), int(png.bytes.size())), 1);
   if (!icon) return;
@@ -168,8 +166,10 @@ class WindowInput {
 
 int runDesktop(int argc, char** argv, const GameHooks& hooks) {
   prepareProcess();
-  AppOptions app;
-  CommandLine commandLine(program, "Plays Wendrill in a window.");
+  const AppIdentity& identity = hooks.identity;
+  const std::string& program = identity.program;
+  AppOptions app(identity);
+  CommandLine commandLine(program, "Plays " + identity.title + " in a window.");
   app.addTo(commandLine);
   if (const auto status = exitBeforeRun(commandLine, argc, argv)) return *status;
 
@@ -220,7 +220,7 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
     }
     if (exitStatus == 0) {
       SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-      window = SDL_CreateWindow("Wendrill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
+      window = SDL_CreateWindow(identity.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
       if (!window) {
         std::cerr << program << ": cannot open a window: " << SDL_GetError() << '\n';
@@ -228,7 +228,7 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
       }
     }
     if (window) {
-      setWindowIcon(window, options.resourceDir);
+      setWindowIcon(window, options.resourceDir / identity.iconFile);
       // Vsync where the driver offers it; the pacer below keeps the game at 30
       // frames a second whatever the monitor's refresh rate.
       SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");

@@ -18,6 +18,7 @@ class Device {
     std::filesystem::path documentsDir;
     std::filesystem::path resourceDir;
     std::string environment = "device";  // "simulator" under --simulator
+    std::string platformName;             // the app's own name, which links meant for it carry
     std::uint64_t seed = 1;
     bool openLinks = false;               // false: links are recorded, not opened
   };
@@ -28,6 +29,8 @@ class Device {
   const std::filesystem::path& resourceDirectory() const { return options_.resourceDir; }
   std::filesystem::path pathForFile(const std::string& name) const { return options_.documentsDir / name; }
   const std::string& environment() const { return options_.environment; }
+  // The name of the platform the game runs on: the app's, as its identity gives it.
+  const std::string& platformName() const { return options_.platformName; }
 
   // A whole number from min to max, both included, from the seedable source.
   int random(int min, int max);

@@ -14,6 +14,7 @@ Device::Options deviceOptions(const EngineOptions& options) {
   device.documentsDir = options.documentsDir;
   device.resourceDir = options.resourceDir;
   device.environment = options.environment;
+  device.platformName = options.platformName;
   device.seed = options.seed;
   device.openLinks = options.openLinks;
   return device;
@@ -23,7 +24,7 @@ Device::Options deviceOptions(const EngineOptions& options) {
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
-      log_(options_.logSource, &trace_),
+      log_(options_.platformName, &trace_),
       images_(options_.resourceDir, log_),
       fonts_(log_),
       display_(images_, fonts_, clock_),

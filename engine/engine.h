@@ -30,9 +30,10 @@ struct EngineOptions {
   std::filesystem::path resourceDir = WENDRILL_DEFAULT_RESOURCE_DIR;
   std::filesystem::path documentsDir;
   std::string environment = "device";
+  // The app's own name: the engine's lines on standard error go under it,
+  // and links meant for the app carry it.
+  std::string platformName;
   std::uint64_t seed = 1;
-  // The name the engine's own lines on standard error go under.
-  std::string logSource = "wendrill";
   SoundOutput soundOutput = SoundOutput::none;
   bool openLinks = false;
 };

@@ -18,9 +18,9 @@ namespace engine {
 
 namespace {
 
-constexpr const char* program = "wendrill-headless";
-
 struct HeadlessOptions {
+  explicit HeadlessOptions(const AppIdentity& identity) : app(identity) {}
+
   AppOptions app;
   std::optional<std::string> scene;
   std::uint64_t seed = 1;
@@ -31,7 +31,7 @@ struct HeadlessOptions {
 };
 
 CommandLine headlessCommandLine(HeadlessOptions& options, const GameHooks& hooks) {
-  CommandLine line(program, "Plays the game with no display or sound device, frame by frame.");
+  CommandLine line(options.app.identity.headlessProgram, "Plays the game with no display or sound device, frame by frame.");
   options.app.addTo(line);
   line.addOption("--scene", "NAME", "scene to enter in place of the first one",
                  [&](const std::string& v) { options.scene = nonEmpty(v, "--scene"); });
@@ -75,7 +75,8 @@ void checkSound(const WavWriter& sound, const std::filesystem::path& file) {
 
 int runHeadless(int argc, char** argv, const GameHooks& hooks) {
   prepareProcess();
-  HeadlessOptions options;
+  const std::string& program = hooks.identity.headlessProgram;
+  HeadlessOptions options(hooks.identity);
   if (const auto status = exitBeforeRun(headlessCommandLine(options, hooks), argc, argv)) return *status;
 
   std::vector<ScriptCommand> script;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// wendrill-headless: runs the game with no display or sound device, drawing
+// The headless runner: runs the game with no display or sound device, drawing
 // into an offscreen 480 x 320 surface when a screenshot is due.
 //   --startup NAME  --documents DIR  --resources DIR  --simulator (as the
 //   desktop app takes them)  --scene NAME  --seed N  --script FILE

@@ -14,7 +14,8 @@ const char* nameOf(LogLevel level) { return level == LogLevel::error ? "error" :
 
 void Log::write(const std::string& text) const {
   // One call: stdio locks the stream for it, so lines of two threads never mix.
-  std::fprintf(stderr, "%s: %s\n", source_.c_str(), text.c_str());
+  if (source_.empty()) std::fprintf(stderr, "%s\n", text.c_str());
+  else std::fprintf(stderr, "%s: %s\n", source_.c_str(), text.c_str());
 }
 
 void Log::report(LogLevel level, const std::string& text) const {

@@ -8,7 +8,8 @@ class Trace;
 
 enum class LogLevel { warning, error };
 
-// Lines for whoever runs the game, on standard error as "source: text". What
+// Lines for whoever runs the game, on standard error as "source: text" (the
+// text alone when the log has no source's name). What
 // a player or a test should know of (a missing picture, sound or font, a
 // refused file) is reported instead: the same line, and the trace event
 // {"ev":"log","level":...,"message":text} on the frame it happened.

@@ -140,8 +140,9 @@ void Renderer::drawObject(Engine& engine, const DisplayObject& object, double al
   if (alpha <= 0) return;
   if (engine.physics().drawMode() == DrawMode::debug) return;
   const SDL_FRect area = rectOf(object.stageBounds());
-  // Course objects wait off screen; there is nothing to draw for them.
-  if (area.x > 480 || area.y > 320 || area.x + area.w < 0 || area.y + area.h < 0) return;
+  // What lies wholly outside the stage shows nothing; it is not drawn.
+  if (area.x > Display::contentWidth || area.y > Display::contentHeight || area.x + area.w < 0 || area.y + area.h < 0)
+    return;
 
   if (auto* image = dynamic_cast<const Image*>(&object)) {
     SDL_RenderCopyF(renderer_, imageTexture(engine, image->file(), alpha).texture, nullptr, &area);

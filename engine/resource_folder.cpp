@@ -6,12 +6,12 @@
 
 namespace engine {
 
-std::filesystem::path defaultResourcesDirectory() {
-  if (char* executableFolder = SDL_GetBasePath()) {
-    const std::filesystem::path installed = std::filesystem::path(executableFolder) / WENDRILL_INSTALLED_RESOURCES;
+std::filesystem::path defaultResourcesDirectory(const std::filesystem::path& installed) {
+  if (char* executableFolder = installed.empty() ? nullptr : SDL_GetBasePath()) {
+    const std::filesystem::path folder = std::filesystem::path(executableFolder) / installed;
     SDL_free(executableFolder);
     std::error_code error;
-    if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal();
+    if (std::filesystem::is_directory(folder, error)) return folder.lexically_normal();
   }
   return WENDRILL_DEFAULT_RESOURCE_DIR;
 }

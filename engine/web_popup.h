@@ -17,9 +17,6 @@ class Device;
 class Trace;
 class WebPopupPage;
 
-// The platform's own link prefix: its name and a colon.
-inline constexpr const char* platformLinkPrefix = "wendrill:";
-
 // A URL that a web popup is about to load: its first page, or a link touched.
 struct UrlRequestEvent {
   std::string url;  // absolute

@@ -63,7 +63,7 @@ void showAd(game_core::Game& game, const std::string& adType, const std::string&
 
 void registerStartupMain(engine::Engine& engine, const std::shared_ptr<game_core::Game>& game,
                          const std::shared_ptr<LeaderboardDashboard>& dashboard) {
-  engine.registerStartup("main", [game, dashboard](engine::Engine&) { startUp(*game, *dashboard); });
+  engine.registerStartup(mainStartup, [game, dashboard](engine::Engine&) { startUp(*game, *dashboard); });
 }
 
 }  // namespace front_end

@@ -26,6 +26,9 @@ void showAd(game_core::Game& game, const std::string& adType, const std::string&
 // the build's keys and the display name "Hoverlin"; installs its dashboard.
 void startLeaderboard(game_core::Game& game, LeaderboardDashboard& dashboard);
 
+// The start-up script the game runs unless told otherwise.
+inline constexpr char mainStartup[] = "main";
+
 // The start-up script "main": game state, back key, ads, the scene manager's
 // view, the leaderboard service, then the logo.
 void registerStartupMain(engine::Engine& engine, const std::shared_ptr<game_core::Game>& game,

@@ -1,9 +1,11 @@
 #pragma once
 
-// Every value the game reads from the configuration file "wendrill.conf".
+// Every value the game reads from its configuration file, in the resources folder.
 // Start-up checks them all, so a file that lacks one stops the game at once,
 // naming the file and the key, rather than when a button first needs it.
 namespace game_core {
+
+inline constexpr char configFileName[] = "wendrill.conf";
 
 inline constexpr char bannerAdUnitIdKey[] = "banner_ad_unit_id";
 inline constexpr char leaderboardProductKeyKey[] = "leaderboard_product_key";

@@ -7,7 +7,7 @@ namespace game_core {
 
 Game::Game(engine::Engine& engine)
     : engine(engine),
-      config(engine.device().resourceDirectory() / "wendrill.conf"),
+      config(engine.device().resourceDirectory() / configFileName),
       settings(engine.device().documentsDirectory(), engine.trace(), engine.log().under("settings")),
       ads(engine.trace()),
       leaderboard(engine.trace(), engine.log().under("leaderboard"),

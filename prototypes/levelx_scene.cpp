@@ -15,8 +15,10 @@ bool namesTheAdPage(const std::string& url) {
   return false;
 }
 
-std::string withoutPlatformPrefix(std::string url) {
-  const std::string prefix = engine::platformLinkPrefix;
+// Takes out every occurrence of the platform's own link prefix: its name and a colon.
+std::string withoutPlatformPrefix(std::string url, const std::string& platformName) {
+  if (platformName.empty()) return url;
+  const std::string prefix = platformName + ":";
   for (auto at = url.find(prefix); at != std::string::npos; at = url.find(prefix, at)) url.erase(at, prefix.size());
   return url;
 }
@@ -45,7 +47,7 @@ bool LevelxScene::showAd(const engine::UrlRequestEvent& event) {
     device.console("loading an ad");
     return true;
   }
-  device.openURL(withoutPlatformPrefix(event.url));
+  device.openURL(withoutPlatformPrefix(event.url, device.platformName()));
   return false;
 }
 

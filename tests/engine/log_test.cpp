@@ -1,3 +1,4 @@
+#include "composition_root/game_identity.h"
 #include "engine/engine.h"
 #include "game_core/game.h"
 #include "game_core/settings_keys.h"
@@ -26,6 +27,7 @@ class LogTest : public ::testing::Test {
     engine::EngineOptions options;
     options.resourceDir = resources_.path();
     options.documentsDir = documents_.path();
+    options.platformName = gameIdentity().program;
     engine_ = std::make_unique<engine::Engine>(options);
     engine_->trace().keepInMemory(true);
   }

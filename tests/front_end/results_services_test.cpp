@@ -1,6 +1,5 @@
 #include "game_core/game.h"
 #include "courses/courses.h"
-#include "front_end/leaderboard_dashboard.h"
 #include "game_core/options_overlay.h"
 #include "front_end_fixture.h"
 
@@ -43,17 +42,16 @@ TEST(ResultsOptionsOverlay, ReadsTheMusicSettingAtEachOpeningAndHidesTheHostButt
   EXPECT_NE(h.findImage("optionOff.png"), nullptr);
 }
 
+// The dashboard is the one the start-up installs in the game's leaderboard
+// service; whether it is open is seen on the screen, by its title.
 class Dashboard : public testing::Test {
  protected:
-  void SetUp() override {
-    // Installed before any scene, as start-up does.
-    dashboard.install();
-    startAtMenu(h);
-  }
+  void SetUp() override { startAtMenu(h); }
+
+  bool dashboardShows() const { return h.findText("Leaderboards") != nullptr; }
 
   GameHarness h;
-  game_core::Game game{h.engine()};
-  front_end::LeaderboardDashboard dashboard{game};
+  game_core::Game& game = h.game();
 };
 
 // The texts on the row of a board, left to right, after its name and mode;
@@ -117,8 +115,7 @@ TEST_F(Dashboard, TakesEveryTouchUntilClosed) {
   EXPECT_NE(h.findImage("menuPlay.png"), nullptr);
 
   tap(h, {442, 30});
-  EXPECT_FALSE(dashboard.isOpen());
-  EXPECT_EQ(h.findText("Leaderboards"), nullptr);
+  EXPECT_FALSE(dashboardShows());
   tap(h, playButton);
   h.runFrames(1);
   EXPECT_NE(h.findImage("levelmenubg2.png"), nullptr);
@@ -126,11 +123,10 @@ TEST_F(Dashboard, TakesEveryTouchUntilClosed) {
 
 TEST_F(Dashboard, GoesWithTheSceneItWasOpenedOver) {
   game.leaderboard.showLeaderboards("leaderboards");
-  ASSERT_TRUE(dashboard.isOpen());
+  ASSERT_TRUE(dashboardShows());
   h.engine().scenes().gotoScene("instructions");
   h.runFrames(1);
-  EXPECT_FALSE(dashboard.isOpen());
-  EXPECT_EQ(h.findText("Leaderboards"), nullptr);
+  EXPECT_FALSE(dashboardShows());
 }
 
 }  // namespace

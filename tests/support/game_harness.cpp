@@ -1,5 +1,6 @@
 #include "support/game_harness.h"
 
+#include "composition_root/game_identity.h"
 #include "composition_root/register_game.h"
 
 #include <fstream>
@@ -29,6 +30,7 @@ GameHarness::GameHarness(std::uint64_t seed, std::string environment) : document
   options.resourceDir = WENDRILL_TEST_RESOURCE_DIR;
   options.documentsDir = documents_;
   options.environment = std::move(environment);
+  options.platformName = gameIdentity().program;
   options.seed = seed;
   engine_ = std::make_unique<engine::Engine>(options);
   engine_->trace().keepInMemory(true);
