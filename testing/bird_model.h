@@ -44,8 +44,10 @@ struct BirdModel {
 
   // One physics step: gravity and the flap force while held change the
   // velocity, the damping takes its share, and the velocity moves the bird.
-  // The ground and the sky stop it where its circle meets them (the game's
-  // bird bounces off them a little, which this does not follow).
+  // The ground and the sky stop it where its circle meets them. The game's
+  // bird bounces back off them at a fifth of its speed, which this does not
+  // follow: the autopilot keeps away from them, and the safe-path search
+  // ends a bird that comes near.
   constexpr void step(double& y, double& velocity, bool lift, bool damped) const {
     velocity += frameSeconds * (gravity - (lift ? flapLift : 0));
     if (damped) velocity *= dampingFactor;
