@@ -75,7 +75,7 @@ class Engine {
   Device& device() { return device_; }
   WebPopups& popups() { return popups_; }
 
-  // Start-up scripts by name ("main", "mainLOOP", …).
+  // Start-up scripts by name; the app's identity names the one run when none is asked for.
   void registerStartup(const std::string& name, StartupScript script) { startups_[name] = std::move(script); }
   bool hasStartup(const std::string& name) const { return startups_.count(name) != 0; }
   void runStartup(const std::string& name);
