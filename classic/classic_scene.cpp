@@ -80,6 +80,17 @@ engine::GroupPtr ClassicScene::newScene() {
   return state_.layers.sceneGroup;
 }
 
-void ClassicScene::unloadMe() { run_.unloadMe({state_.playfieldGroup}, {}, lastSceneChannel); }
+void ClassicScene::removeObjects() {
+  const flight::RunLayers& layers = state_.layers;
+  for (const engine::GroupPtr& group : {layers.backGroup, state_.playfieldGroup, layers.overlayGroup})
+    group->removeChildren();
+  run_.removeLooseObjects();
+  for (const engine::GroupPtr& group : {layers.backGroup, layers.overlayGroup, state_.playfieldGroup})
+    group->removeSelf();
+}
+
+void ClassicScene::unloadMe() {
+  run_.unloadMe([this] { removeObjects(); }, lastSceneChannel);
+}
 
 }  // namespace classic

@@ -24,6 +24,7 @@ class ClassicScene : public engine::Scene, public flight::PlayerViewSource {
  private:
   void loadSounds();
   void fillPlayfield();
+  void removeObjects();
 
   ClassicState state_;
   ClassicResults results_{state_};

@@ -89,21 +89,15 @@ void FlyingRun::onBirdCollision(const engine::CollisionEvent& event) {
   state_.crowd(counters_).raiseRatingAfterStreak();
 }
 
-void FlyingRun::unloadMe(const std::vector<engine::GroupPtr>& sceneGroups, const std::function<void()>& removeCourse,
-                         int lastChannel) {
+void FlyingRun::unloadMe(const std::function<void()>& removeObjects, int lastChannel) {
   state_.play.release();
-  const RunLayers& layers = state_.layers;
-  layers.backGroup->removeChildren();
-  for (const engine::GroupPtr& group : sceneGroups) group->removeChildren();
-  if (removeCourse) removeCourse();
-  for (const engine::ObjectPtr& object : state_.looseObjects) object->removeSelf();
-  layers.overlayGroup->removeChildren();
-  layers.backGroup->removeSelf();
-  layers.overlayGroup->removeSelf();
-  for (const engine::GroupPtr& group : sceneGroups) group->removeSelf();
-
+  removeObjects();
   state_.timers.cancelAll();
   for (int channel = 0; channel <= lastChannel; ++channel) state_.engine.audio().stop(channel);
+}
+
+void FlyingRun::removeLooseObjects() {
+  for (const engine::ObjectPtr& object : state_.looseObjects) object->removeSelf();
 }
 
 void later(RunState& state, double delayMs, std::function<void()> row) {

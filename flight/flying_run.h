@@ -8,7 +8,6 @@
 #include "flight/start_overlay.h"
 
 #include <functional>
-#include <vector>
 
 namespace flight {
 
@@ -54,13 +53,12 @@ class FlyingRun {
   // the start touch, whether it is on, and the bird.
   PlayerView playerView() const;
 
-  // The release: physics and the run's listeners stop; backGroup and then
-  // `sceneGroups` are emptied, `removeCourse` removes what the course keeps
-  // outside them, then go the objects outside every group, the overlay's and
-  // every group; the pending timers are cancelled and the channels 0 to
-  // `lastChannel` stopped.
-  void unloadMe(const std::vector<engine::GroupPtr>& sceneGroups, const std::function<void()>& removeCourse,
-                int lastChannel);
+  // The release: physics and the run's listeners stop, `removeObjects`
+  // removes the scene's objects and groups in the scene's order, the pending
+  // timers are cancelled and the channels 0 to `lastChannel` stopped.
+  void unloadMe(const std::function<void()>& removeObjects, int lastChannel);
+  // The objects the run keeps outside every group.
+  void removeLooseObjects();
 
  private:
   void startLevel(const engine::TouchEvent& event);

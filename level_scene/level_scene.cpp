@@ -76,15 +76,23 @@ engine::GroupPtr LevelScene::newScene() {
   return state_.layers.sceneGroup;
 }
 
+void LevelScene::removeObjects() {
+  const flight::RunLayers& run = state_.layers;
+  const CourseLayers& course = state_.courseLayers;
+  for (const engine::GroupPtr& group : {run.backGroup, course.itemGroup, course.ringFrontGroup, course.ringBackGroup})
+    group->removeChildren();
+  removeRingSensors(state_.stream);
+  for (const engine::ObjectPtr& object : state_.stream.courseObjects)
+    if (object) object->removeSelf();
+  run_.removeLooseObjects();
+  for (const engine::GroupPtr& group : {course.birdGroup, run.overlayGroup}) group->removeChildren();
+  for (const engine::GroupPtr& group : {run.backGroup, run.overlayGroup, course.ringBackGroup, course.itemGroup,
+                                        course.birdGroup, course.ringFrontGroup})
+    group->removeSelf();
+}
+
 void LevelScene::unloadMe() {
-  const CourseLayers& layers = state_.courseLayers;
-  run_.unloadMe({layers.itemGroup, layers.ringFrontGroup, layers.ringBackGroup, layers.birdGroup},
-                [this] {
-                  removeRingSensors(state_.stream);
-                  for (const engine::ObjectPtr& object : state_.stream.courseObjects)
-                    if (object) object->removeSelf();
-                },
-                engine::Audio::numberedChannels - 1);
+  run_.unloadMe([this] { removeObjects(); }, engine::Audio::numberedChannels - 1);
 }
 
 }  // namespace level_scene

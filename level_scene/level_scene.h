@@ -24,6 +24,7 @@ class LevelScene : public engine::Scene, public flight::PlayerViewSource {
  private:
   void makeCourseLayers();
   void loadSounds();
+  void removeObjects();
 
   LevelState state_;
   ResultsScreen results_{state_};
