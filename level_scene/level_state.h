@@ -18,7 +18,6 @@ inline constexpr flight::FlightSetUp flightSetUp{.gravityY = 7.9,
                                                  .flapForce = -7,
                                                  .bird = {.startY = 45, .radius = 15, .density = 0.3},
                                                  .bounds = {.groundTop = 340, .skyTop = -110}};
-inline constexpr flight::BirdShape birdShape = flightSetUp.bird;
 // The speed boosts by strength: the extra scroll speed each adds, and how
 // long it lasts before the speed goes back to the start (0: it stays).
 struct SpeedBoost {

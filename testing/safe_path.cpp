@@ -100,7 +100,7 @@ struct WorldHash {
 };
 
 struct Bird {
-  double y = birdShape.startY, v = 0;
+  double y = flightSetUp.bird.startY, v = 0;
   bool lift = false, damped = false;
   std::uint64_t inside = 0;  // the boosts it touched last frame, by object index mod 64
   std::uint32_t link = 0;    // its bird of the frame before, and the finger
