@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <limits>
+#include <span>
 
 namespace engine {
 
@@ -19,6 +20,26 @@ constexpr int framesAhead = 2;
 constexpr std::uint32_t mostQueued = 8 * frameBytes;
 // Enough of a WAV file for the chunks before its samples.
 constexpr std::size_t wavHeaderBytes = 4096;
+
+// The samples of a sound file for the mix. The game's own sounds are in the
+// mix's format: their samples are read from the file straight into place,
+// with no copy of the file in memory beside them.
+std::optional<SoundSamples> loadSamples(const std::filesystem::path& path, const WavHeader& header, FileContents& start) {
+  if (inMixFormat(header)) {
+    SoundSamples samples(header.dataBytes / sizeof(std::int16_t));
+    const std::span<char> into(reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(std::int16_t));
+    const FileContents read = readRegularFilePart(path, soundFileLimit, header.dataStart, into);
+    if (read && read.filled == into.size()) return samples;
+    SDL_SetError("%s", read ? "the file is shorter than its header says" : read.refusal.c_str());
+    return std::nullopt;
+  }
+  if (start.bytes.size() < start.fileSize) start = readRegularFile(path, soundFileLimit);
+  if (!start) {
+    SDL_SetError("%s", start.refusal.c_str());
+    return std::nullopt;
+  }
+  return decodeWav(start.bytes);
+}
 
 }  // namespace
 
@@ -53,10 +74,9 @@ SoundHandle Audio::loadSound(const std::string& file) {
   auto sound = std::make_shared<Sound>();
   sound->file = file;
   const std::filesystem::path path = resourceDir_ / file;
-  // Without a mixer only the length is needed, which the header at the
-  // file's start tells; the whole file is read when the header is longer.
-  FileContents contents = mixer_ ? readRegularFile(path, soundFileLimit)
-                                 : readRegularFileStart(path, soundFileLimit, wavHeaderBytes);
+  // The length comes from the header at the file's start (the whole file is
+  // read when the header is longer); without a mixer nothing more is read.
+  FileContents contents = readRegularFileStart(path, soundFileLimit, wavHeaderBytes);
   std::optional<WavHeader> header = contents ? readWavHeader(contents.bytes, contents.fileSize) : std::nullopt;
   if (!header && contents && contents.bytes.size() < contents.fileSize) {
     contents = readRegularFile(path, soundFileLimit);
@@ -67,7 +87,7 @@ SoundHandle Audio::loadSound(const std::string& file) {
   } else {
     sound->lengthMs = header->lengthMs();
     if (mixer_) {
-      if (auto samples = decodeWav(contents.bytes)) sound->samples = std::make_shared<const SoundSamples>(std::move(*samples));
+      if (auto samples = loadSamples(path, *header, contents)) sound->samples = std::make_shared<const SoundSamples>(std::move(*samples));
       else log_.report(LogLevel::warning, "cannot decode sound " + path.string() + " (" + SDL_GetError() + ")");
     }
   }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -25,6 +26,7 @@ struct FileContents {
   FileRefusal reason = FileRefusal::none;
   int error = 0;  // the system's error number, for cannotOpen and cannotRead
   std::size_t fileSize = 0;  // the file's size when it was opened, when it was read
+  std::size_t filled = 0;    // how many bytes were read
 
   explicit operator bool() const { return refusal.empty(); }
 };
@@ -40,5 +42,11 @@ FileContents readRegularFile(const std::filesystem::path& path, std::size_t limi
 // as `readRegularFile` refuses; for the headers of files too large to read
 // only for them.
 FileContents readRegularFileStart(const std::filesystem::path& path, std::size_t limit, std::size_t count);
+
+// Reads the bytes of `path` from `offset` straight into `into` (as many as
+// there are, in `filled`), refused as `readRegularFile` refuses; for data
+// kept as it is in the file, with no copy in between.
+FileContents readRegularFilePart(const std::filesystem::path& path, std::size_t limit, std::size_t offset,
+                                 std::span<char> into);
 
 }  // namespace engine

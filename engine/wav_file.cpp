@@ -48,12 +48,16 @@ std::optional<WavHeader> readWavHeader(std::string_view bytes, std::size_t fileS
   return std::nullopt;
 }
 
+bool inMixFormat(const WavHeader& header) {
+  return header.encoding == 1 && header.channels == 1 && header.bitsPerSample == 16 && header.rate == Mixer::sampleRate &&
+         SDL_BYTEORDER == SDL_LIL_ENDIAN;
+}
+
 std::optional<SoundSamples> decodeWav(const std::string& bytes) {
   // The game's own sounds come in the mix's format: their samples are copied
   // straight from the file, with no decoded copy in between.
   const auto header = readWavHeader(bytes);
-  if (header && header->encoding == 1 && header->channels == 1 && header->bitsPerSample == 16 &&
-      header->rate == Mixer::sampleRate && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+  if (header && inMixFormat(*header)) {
     SoundSamples samples(header->dataBytes / sizeof(std::int16_t));
     std::memcpy(samples.data(), bytes.data() + header->dataStart, samples.size() * sizeof(std::int16_t));
     return samples;

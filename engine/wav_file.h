@@ -28,6 +28,10 @@ std::optional<WavHeader> readWavHeader(std::string_view bytes);
 // when its data chunk starts beyond them.
 std::optional<WavHeader> readWavHeader(std::string_view start, std::size_t fileSize);
 
+// Whether the samples in the file are those of the mix (mono, 16-bit,
+// 22,050 Hz, in the machine's byte order), to be used as they are.
+bool inMixFormat(const WavHeader& header);
+
 // The sound of the WAV in `bytes` at the mixer's format (mono, 16-bit,
 // 22,050 Hz): its samples as they are when it comes in that format, else
 // decoded and converted by SDL; nothing when SDL cannot read it.

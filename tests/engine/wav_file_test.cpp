@@ -90,22 +90,44 @@ TEST(WavFile, ASoundDecodesToTheMixersFormatAsItIsOrConverted) {
   EXPECT_FALSE(engine::decodeWav("not a sound"));
 }
 
-// A run without a mixer reads only the start of a sound file for its
-// length; a header longer than that start must not change the length.
-TEST(WavFile, ASoundHasItsLengthWithOrWithoutAMixer) {
+// A sound's length comes from the start of its file, and the mix's samples
+// are read straight from the file or decoded: a header longer than that start,
+// or a sound in another format, must change neither the length nor the samples.
+TEST(WavFile, ASoundHasItsLengthAndSamplesWithOrWithoutAMixer) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("wav_length_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string second(22050 * 2, '\1');
-  std::ofstream(dir / "plain.wav", std::ios::binary) << wav(format(22050, 1, 16) + chunk("data", second));
-  std::ofstream(dir / "long_header.wav", std::ios::binary)
-      << wav(chunk("LIST", std::string(10000, 'x')) + format(22050, 1, 16) + chunk("data", second + second));
+  std::string stereo;
+  for (int i = 0; i < 44100 * 2; ++i) stereo += littleEndian(257, 2);
+  struct Case {
+    const char* file;
+    std::string bytes;
+    double lengthMs;
+    std::size_t samples;
+    bool asInFile;  // in the mix's format: the file's samples exactly
+  };
+  const Case cases[] = {
+      {"plain.wav", wav(format(22050, 1, 16) + chunk("data", second)), 1000, 22050, true},
+      {"long_header.wav", wav(chunk("LIST", std::string(10000, 'x')) + format(22050, 1, 16) + chunk("data", second + second)),
+       2000, 44100, true},
+      {"stereo.wav", wav(format(44100, 2, 16) + chunk("data", stereo)), 1000, 22050, false},
+  };
+  for (const Case& c : cases) std::ofstream(dir / c.file, std::ios::binary) << c.bytes;
   engine::Trace trace;
   const engine::Clock clock;
   for (const auto output : {engine::SoundOutput::none, engine::SoundOutput::mix}) {
     engine::Audio audio(trace, engine::Log("test"), clock, dir, output);
-    EXPECT_DOUBLE_EQ(audio.loadSound("plain.wav")->lengthMs, 1000);
-    EXPECT_DOUBLE_EQ(audio.loadSound("long_header.wav")->lengthMs, 2000);
-    EXPECT_EQ(audio.loadSound("long_header.wav")->samples != nullptr, output == engine::SoundOutput::mix);
+    for (const Case& c : cases) {
+      const engine::SoundHandle sound = audio.loadSound(c.file);
+      EXPECT_DOUBLE_EQ(sound->lengthMs, c.lengthMs) << c.file;
+      ASSERT_EQ(sound->samples != nullptr, output == engine::SoundOutput::mix) << c.file;
+      if (!sound->samples) continue;
+      EXPECT_NEAR(double(sound->samples->size()), double(c.samples), 2) << c.file;
+      if (c.asInFile) {
+        EXPECT_EQ(sound->samples->front(), 257) << c.file;
+      }
+      EXPECT_NEAR(sound->samples->at(sound->samples->size() / 2), 257, 2) << c.file;
+    }
   }
   std::filesystem::remove_all(dir);
 }
