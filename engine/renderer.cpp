@@ -1,12 +1,14 @@
 #include "engine/renderer.h"
 
 #include "engine/engine.h"
+#include "engine/picture_texture.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <set>
 
 namespace engine {
 
@@ -64,7 +66,7 @@ const Renderer::ImageTexture& Renderer::imageTexture(Engine& engine, const std::
   if (found == images.end()) {
     // The decoded pixels live on only as the texture.
     const ImageCache::Picture picture = engine.images().picture(file, outputScale_);
-    const ImageTexture made{SDL_CreateTextureFromSurface(renderer_, picture.surface.get()),
+    const ImageTexture made{pictureTexture(renderer_, picture.surface.get()),
                             fullyOpaque(picture.surface.get()), picture.density};
     found = images.emplace(std::pair{file, sharp}, made).first;
   }
@@ -77,6 +79,12 @@ const Renderer::ImageTexture& Renderer::imageTexture(Engine& engine, const std::
 }
 
 void Renderer::draw(Engine& engine) {
+  // A scene left behind the pictures only it showed: their textures go
+  // before the new scene's are made, and come back if they are shown again.
+  if (const Owner visit = engine.scenes().visit(); visit != drawnVisit_) {
+    drawnVisit_ = visit;
+    dropUnlistedPictures(engine);
+  }
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   outputScale_ = std::max(scaleX, scaleY);
@@ -115,6 +123,33 @@ Drawn firstDrawn(const Group& group, double parentAlpha) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picture files of a group's objects, hidden ones too, and of the groups within.
+void collectPictures(const Group& group, std::set<std::string>& files) {
+  for (const ObjectPtr& child : group.children()) {
+    if (auto* inner = dynamic_cast<const Group*>(child.get())) collectPictures(*inner, files);
+    else if (auto* image = dynamic_cast<const Image*>(child.get())) files.insert(image->file());
+    else if (auto* sprite = dynamic_cast<const Sprite*>(child.get())) files.insert(sprite->sheet().file);
+  }
+}
+
+}  // namespace
+
+void Renderer::dropUnlistedPictures(Engine& engine) {
+  std::set<std::string> listed;
+  collectPictures(*engine.display().stage(), listed);
+  auto& images = textures_->images;
+  for (auto it = images.begin(); it != images.end();) {
+    if (listed.count(it->first.first)) {
+      ++it;
+    } else {
+      SDL_DestroyTexture(it->second.texture);
+      it = images.erase(it);
+    }
+  }
+}
 
 // Whether the first thing drawn is an opaque picture over the whole screen,
 // which makes clearing the screen first wasted work.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/alert_painting.h"
+#include "engine/ownership.h"
 #include "engine/text_textures.h"
 #include "engine/web_popup_texture.h"
 
@@ -36,6 +37,8 @@ class Renderer {
 
  private:
   bool backdropCoversScreen(Engine& engine);
+  // Destroys the textures of pictures that no display object shows any more.
+  void dropUnlistedPictures(Engine& engine);
   void drawGroup(Engine& engine, const Group& group, double parentAlpha);
   void drawObject(Engine& engine, const DisplayObject& object, double alpha);
   void drawBodies(Engine& engine);
@@ -63,6 +66,7 @@ class Renderer {
 
   SDL_Renderer* renderer_;
   double outputScale_ = 1;  // output pixels per content pixel, the larger of the two axes
+  Owner drawnVisit_ = startupOwner;  // the scene visit last drawn
   std::unique_ptr<Textures> textures_;
 };
 
