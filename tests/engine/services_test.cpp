@@ -115,6 +115,7 @@ TEST(ConfigTest, MissingFileAndMissingKeyAreErrorsNamingThem) {
 class LeaderboardTest : public ::testing::Test {
  protected:
   LeaderboardTest() { trace.keepInMemory(true); }
+  void expectTheNextStartsHoldOnly(const fs::path& database, int score);
 
   TempFolder temp{"services"};
   Trace trace;
@@ -189,6 +190,18 @@ std::string keptLines(const fs::path& folder) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The next start stores the kept score and empties the kept list, and the
+// start after it finds that one score, stored once.
+void LeaderboardTest::expectTheNextStartsHoldOnly(const fs::path& database, int score) {
+  {
+    LeaderboardService nextStart(trace, log, database);
+    EXPECT_THAT(nextStart.bestScores("814436", 5, false), ElementsAre(score));
+  }
+  EXPECT_EQ(keptLines(temp.path()), "");
+  LeaderboardService later(trace, log, database);
+  EXPECT_THAT(later.bestScores("814436", 5, false), ElementsAre(score));
+}
+
 TEST_F(LeaderboardTest, NothingTheGameAsksWaitsWhileAnotherProgramHoldsTheDatabase) {
   const fs::path database = temp.path() / "leaderboard.sqlite";
   LeaderboardService service(trace, log, database);
@@ -244,13 +257,7 @@ TEST_F(LeaderboardTest, AScoreKeptWhenTheProcessEndsIsStoredOnceAtTheNextStart) 
     ::testing::internal::GetCapturedStderr();
   }
   EXPECT_THAT(keptLines(temp.path()), HasSubstr("267"));
-  {
-    LeaderboardService nextStart(trace, log, database);
-    EXPECT_THAT(nextStart.bestScores("814436", 5, false), ElementsAre(267));
-  }
-  EXPECT_EQ(keptLines(temp.path()), "");
-  LeaderboardService later(trace, log, database);
-  EXPECT_THAT(later.bestScores("814436", 5, false), ElementsAre(267));
+  expectTheNextStartsHoldOnly(database, 267);
 }
 
 // A run stored a kept score but ended before it could take it off the kept
@@ -272,13 +279,7 @@ TEST_F(LeaderboardTest, AKeptScoreTheDatabaseHoldsAlreadyIsNotStoredTwice) {
     service.waitUntilIdle();
   }
   fs::copy_file(temp.path() / "kept-before", kept, fs::copy_options::overwrite_existing);
-  {
-    LeaderboardService nextStart(trace, log, database);
-    EXPECT_THAT(nextStart.bestScores("814436", 5, false), ElementsAre(40));
-  }
-  EXPECT_EQ(keptLines(temp.path()), "");
-  LeaderboardService later(trace, log, database);
-  EXPECT_THAT(later.bestScores("814436", 5, false), ElementsAre(40));
+  expectTheNextStartsHoldOnly(database, 40);
 }
 
 // Killed right after keeping a best, before its submit(): the next start submits it.

@@ -11,6 +11,16 @@ class KeyFingerLevelTest : public LevelTest {
  protected:
   long flapSounds() { return long(h.events("sound", {{"channel", flight::channels::flapping}}).size()); }
   int taps() { return state().run.tapCount; }
+  // The start press only starts: the run plays from the press, and its
+  // release is no tap.
+  void startWith(const std::string& key) {
+    h.key(key, true);
+    h.runFrames(1);
+    EXPECT_TRUE(state().isPlaying);
+    h.key(key, false);
+    h.runFrames(1);
+    EXPECT_EQ(taps(), 0);
+  }
 };
 
 TEST_F(KeyFingerLevelTest, SpaceStartsTheRunAndHoldingItFliesTheBirdUp) {
@@ -18,13 +28,7 @@ TEST_F(KeyFingerLevelTest, SpaceStartsTheRunAndHoldingItFliesTheBirdUp) {
   h.runFrames(2);
   ASSERT_FALSE(state().isPlaying);
 
-  // The start press only starts: its release is no tap.
-  h.key("space", true);
-  h.runFrames(1);
-  EXPECT_TRUE(state().isPlaying);
-  h.key("space", false);
-  h.runFrames(1);
-  EXPECT_EQ(taps(), 0);
+  startWith("space");
   EXPECT_EQ(flapSounds(), 0);
 
   const double before = state().playerBird->y;
@@ -40,12 +44,7 @@ TEST_F(KeyFingerLevelTest, SpaceStartsTheRunAndHoldingItFliesTheBirdUp) {
 
 TEST_F(KeyFingerLevelTest, TheUpArrowStartsTooAndBothKeysHeldAreOneFinger) {
   enterLevel(tapsMode);
-  h.key("up", true);
-  h.runFrames(1);
-  EXPECT_TRUE(state().isPlaying);
-  h.key("up", false);
-  h.runFrames(1);
-  EXPECT_EQ(taps(), 0);
+  startWith("up");
 
   h.key("space", true);
   h.runFrames(1);
@@ -66,12 +65,7 @@ TEST_F(KeyFingerLevelTest, TheUpArrowStartsTooAndBothKeysHeldAreOneFinger) {
 
 TEST_F(KeyFingerLevelTest, OtherKeysDoNothingAndAfterTheRunTheFingerKeysDoNothing) {
   enterLevel(tapsMode);
-  for (const std::string key : {"a", "down", "return"}) {
-    h.key(key, true);
-    h.runFrames(1);
-    h.key(key, false);
-    h.runFrames(1);
-  }
+  for (const std::string key : {"a", "down", "return"}) h.pressKey(key);
   EXPECT_FALSE(state().isPlaying);
 
   h.key("space", true);
@@ -109,12 +103,7 @@ TEST(KeyFingerElsewhere, OnTheMenuAndTheLevelSelectTheFingerKeysDoNothing) {
   ASSERT_TRUE(h.runUntil([&] { return h.currentScene() == "mainmenu"; }, 100));
   const auto pressBoth = [&] {
     const auto sounds = h.events("sound").size();
-    for (const std::string key : {"space", "up"}) {
-      h.key(key, true);
-      h.runFrames(1);
-      h.key(key, false);
-      h.runFrames(1);
-    }
+    for (const std::string key : {"space", "up"}) h.pressKey(key);
     EXPECT_EQ(h.events("sound").size(), sounds);
     EXPECT_EQ(h.currentScene(), "mainmenu");
   };

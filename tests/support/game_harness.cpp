@@ -85,6 +85,13 @@ void GameHarness::key(const std::string& name, bool isDown) {
   engine_->input().queue(engine::KeyEvent{isDown ? engine::KeyPhase::down : engine::KeyPhase::up, name});
 }
 
+void GameHarness::pressKey(const std::string& name) {
+  key(name, true);
+  runFrames(1);
+  key(name, false);
+  runFrames(1);
+}
+
 void GameHarness::chooseAlert(int index) { engine_->input().queue(engine::AlertChoice{index}); }
 
 std::vector<nlohmann::ordered_json> GameHarness::events(const std::string& ev, const nlohmann::json& fields) const {

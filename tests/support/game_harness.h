@@ -42,6 +42,8 @@ class GameHarness {
   // Down on the next frame, up on the one after; runs both frames.
   void tap(double x, double y);
   void key(const std::string& name, bool down);
+  // A key pressed for one frame and released, like a tap.
+  void pressKey(const std::string& name);
   void chooseAlert(int index);
 
   // Trace events named `ev`, oldest first, optionally matching `fields`.
