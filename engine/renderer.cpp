@@ -122,10 +122,6 @@ Drawn firstDrawn(const Group& group, double parentAlpha) {
   return {};
 }
 
-}  // namespace
-
-namespace {
-
 // The picture files of a group's objects, hidden ones too, and of the groups within.
 void collectPictures(const Group& group, std::set<std::string>& files) {
   for (const ObjectPtr& child : group.children()) {
