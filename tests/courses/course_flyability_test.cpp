@@ -1,6 +1,7 @@
 #include "courses/courses.h"
 #include "testing/safe_path.h"
 #include "support/image_sizes.h"
+#include "support/text_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,12 @@ class CourseFlyability : public ::testing::TestWithParam<int> {};
 
 TEST_P(CourseFlyability, HasASafePathToTheFinish) {
   const SafePathReport report = findSafePath(*courseOfLevel(GetParam()), manifestImageSize);
-  std::string ends;
-  for (const std::string& e : report.endedBy) ends += "\n  " + e;
   EXPECT_TRUE(report.found) << "no path past frame " << report.frames << " in segment " << report.segment
-                            << "; the last ones ended at:" << ends;
+                            << "; the last ones ended at:" << listed(report.endedBy);
 }
 
 // Levels 9 and 10 are flown by the game as well (tests/level_scene/safe_path_replay_test.cpp).
 INSTANTIATE_TEST_SUITE_P(Levels, CourseFlyability, ::testing::Values(11, 12));
-
-bool mentions(const std::vector<std::string>& lines, const std::string& text) {
-  for (const std::string& line : lines)
-    if (line.find(text) != std::string::npos) return true;
-  return false;
-}
 
 TEST(SafePath, FindsNoneThroughAWallOrTwoRingsAtOnce) {
   Segment wall;

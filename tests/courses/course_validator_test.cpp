@@ -1,4 +1,5 @@
 #include "testing/course_validator.h"
+#include "support/text_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -59,19 +60,6 @@ Course joinedCourse() {
           {{"banana1.png", banana, 600, 150}, {"finishLine.png", finalFinishLine, 900, -100}},
       },
   };
-}
-
-bool mentions(const std::vector<std::string>& problems, const std::string& text) {
-  for (const std::string& p : problems) {
-    if (p.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
-std::string listed(const std::vector<std::string>& problems) {
-  std::string text;
-  for (const std::string& p : problems) text += "\n  " + p;
-  return text;
 }
 
 TEST(CourseValidator, AcceptsAWellFormedCourse) {

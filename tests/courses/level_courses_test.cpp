@@ -8,6 +8,7 @@
 
 #include "testing/course_validator.h"
 #include "courses/courses.h"
+#include "support/text_lines.h"
 #include "testing/fixture_course.h"
 
 namespace courses {
@@ -16,12 +17,6 @@ namespace {
 using wendrill_testing::StatedFacts;
 using wendrill_testing::fixtureCourse;
 using wendrill_testing::validateCourse;
-
-std::string listed(const std::vector<std::string>& problems) {
-  std::string text;
-  for (const std::string& p : problems) text += "\n  " + p;
-  return text;
-}
 
 // Every ring, fruit and boost name, so that stated tallies also say what must not occur.
 std::map<std::string, int> talliesOf(std::map<std::string, int> stated) {

@@ -34,12 +34,6 @@ std::size_t stageIndex(const GameHarness& h, const engine::DisplayObject* object
                      children.begin());
 }
 
-std::vector<std::string> consoleLines(const GameHarness& h) {
-  std::vector<std::string> lines;
-  for (const auto& event : h.events("console")) lines.push_back(event["text"]);
-  return lines;
-}
-
 class Balloon : public testing::TestWithParam<std::string> {};
 
 TEST_P(Balloon, WorldFallsOntoTheGroundThenAFingerLiftsIt) {
@@ -98,7 +92,7 @@ TEST(Balloon, BlocksScrollByTheFrameTimeAndReenterTogether) {
   EXPECT_GE(distance, 480);
   EXPECT_LE(distance, 1440);
   EXPECT_DOUBLE_EQ(game_core::fieldsOf(*blocks[0]).dx, 0.6) << "speeds stay during the first 10 s";
-  const auto lines = consoleLines(h);
+  const auto lines = h.consoleLines();
   ASSERT_EQ(lines.size(), 5u) << "the time, then each height twice";
   EXPECT_EQ(lines[0], "66.666666666667") << "frame 2's time";
   EXPECT_EQ(lines[1], lines[2]);
@@ -133,7 +127,7 @@ TEST(Balloon, Main3CountsToFiftyInTwentyFiveSecondsWithoutScenes) {
   h.runFrames(750);
   EXPECT_EQ(big->text(), "50");
   int calls = 0;
-  for (const std::string& line : consoleLines(h))
+  for (const std::string& line : h.consoleLines())
     if (line.starts_with("Table listener called ")) ++calls;
   EXPECT_EQ(calls, 100);
   EXPECT_EQ(h.events("console", {{"text", "Table listener called 50 time(s)"}}).size(), 2u);

@@ -8,12 +8,6 @@
 
 namespace {
 
-std::vector<std::string> consoleLines(const GameHarness& h) {
-  std::vector<std::string> lines;
-  for (const auto& event : h.events("console")) lines.push_back(event["text"]);
-  return lines;
-}
-
 class Levelx : public ::testing::Test {
  protected:
   void SetUp() override { h.start("main", "levelx"); }
@@ -30,7 +24,7 @@ TEST_F(Levelx, ShowsTheAdPageAlongTheBottomAndLoadsIt) {
   EXPECT_EQ(open["page"], "ad.html");
   const std::string page = h.events("popupRequest").at(0)["url"];
   EXPECT_TRUE(page.starts_with("file:///") && page.ends_with("/ad.html")) << page;
-  EXPECT_EQ(consoleLines(h), (std::vector<std::string>{"url" + page, "loading an ad"}));
+  EXPECT_EQ(h.consoleLines(), (std::vector<std::string>{"url" + page, "loading an ad"}));
   EXPECT_EQ(h.events("popupRequest").at(0)["answer"], true);
   EXPECT_NE(h.engine().popups().content(), nullptr);
   EXPECT_FALSE(h.engine().physics().isRunning()) << "started and paused at once";
@@ -41,7 +35,7 @@ TEST_F(Levelx, TheAdsLinkOpensOutsideAndIsNotLoaded) {
   h.engine().trace().clearKept();
   h.tap(160, 300);
   const std::string site = "http://www.pellivar.example/games";
-  EXPECT_EQ(consoleLines(h), std::vector<std::string>{"url" + site});
+  EXPECT_EQ(h.consoleLines(), std::vector<std::string>{"url" + site});
   ASSERT_EQ(h.events("link").size(), 1u);
   EXPECT_EQ(h.events("link")[0]["url"], site);
   EXPECT_EQ(h.engine().popups().version(), version);
@@ -64,7 +58,7 @@ TEST_F(Levelx, RoutesLinksByTheirNameAndDropsThePlatformPrefix) {
     SCOPED_TRACE(c.url);
     h.engine().trace().clearKept();
     EXPECT_EQ(scene().showAd({c.url}), c.loads);
-    const auto lines = consoleLines(h);
+    const auto lines = h.consoleLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "url" + c.url);
     EXPECT_EQ(lines.size(), c.loads ? 2u : 1u);

@@ -101,6 +101,12 @@ std::vector<nlohmann::ordered_json> GameHarness::events(const std::string& ev, c
   return found;
 }
 
+std::vector<std::string> GameHarness::consoleLines() const {
+  std::vector<std::string> lines;
+  for (const auto& event : events("console")) lines.push_back(event["text"]);
+  return lines;
+}
+
 std::optional<std::string> GameHarness::readSetting(const std::string& key) const {
   std::ifstream in(documents_ / key);
   if (!in) return std::nullopt;

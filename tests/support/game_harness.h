@@ -49,6 +49,8 @@ class GameHarness {
   // Trace events named `ev`, oldest first, optionally matching `fields`.
   std::vector<nlohmann::ordered_json> events(const std::string& ev,
                                              const nlohmann::json& fields = nlohmann::json::object()) const;
+  // The texts the game printed to its console, oldest first.
+  std::vector<std::string> consoleLines() const;
   std::string currentScene() const { return engine_->scenes().currentName(); }
 
   // Settings files, read and written as raw text.
