@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -41,10 +42,34 @@ std::optional<SoundSamples> loadSamples(const std::filesystem::path& path, const
   return decodeWav(start.bytes);
 }
 
+// Makes `sound` ready for the mix: streamed from its file when it is in the
+// mix's format and longer than `streamedAbove` samples, else its samples held
+// in memory; why not, when it cannot be.
+std::optional<std::string> prepareForMix(Sound& sound, const std::filesystem::path& path, const WavHeader& header,
+                                         FileContents& start, std::size_t streamedAbove, const Log& log) {
+  const std::size_t sampleCount = header.dataBytes / sizeof(std::int16_t);
+  if (inMixFormat(header) && sampleCount > streamedAbove) {
+    OpenedFile opened = openRegularFile(path, soundFileLimit);
+    if (!opened) return opened.status.refusal;
+    sound.streamed = std::make_shared<const StreamedSound>(std::move(opened.file), header.dataStart, sampleCount, log,
+                                                           path.string());
+    return std::nullopt;
+  }
+  auto samples = loadSamples(path, header, start);
+  if (!samples) return SDL_GetError();
+  sound.samples = std::make_shared<const SoundSamples>(std::move(*samples));
+  return std::nullopt;
+}
+
 }  // namespace
 
-Audio::Audio(Trace& trace, Log log, const Clock& clock, std::filesystem::path resourceDir, SoundOutput output)
-    : trace_(trace), log_(std::move(log)), clock_(clock), resourceDir_(std::move(resourceDir)) {
+Audio::Audio(Trace& trace, Log log, const Clock& clock, std::filesystem::path resourceDir, SoundOutput output,
+             std::size_t streamedAbove)
+    : trace_(trace),
+      log_(std::move(log)),
+      clock_(clock),
+      resourceDir_(std::move(resourceDir)),
+      streamedAbove_(streamedAbove) {
   if (output != SoundOutput::none) mixer_.emplace(channelCount);
   if (output == SoundOutput::device) openDevice();
 }
@@ -87,8 +112,8 @@ SoundHandle Audio::loadSound(const std::string& file) {
   } else {
     sound->lengthMs = header->lengthMs();
     if (mixer_) {
-      if (auto samples = loadSamples(path, *header, contents)) sound->samples = std::make_shared<const SoundSamples>(std::move(*samples));
-      else log_.report(LogLevel::warning, "cannot decode sound " + path.string() + " (" + SDL_GetError() + ")");
+      if (const auto why = prepareForMix(*sound, path, *header, contents, streamedAbove_, log_))
+        log_.report(LogLevel::warning, "cannot decode sound " + path.string() + " (" + *why + ")");
     }
   }
   sounds_[file] = sound;
@@ -118,7 +143,8 @@ int Audio::play(const SoundHandle& sound, PlayOptions options) {
   const double now = clock_.timeMs();
   channels_[channel].busyUntil = options.loops == -1 ? std::numeric_limits<double>::infinity() : now + sound->lengthMs * (options.loops + 1);
   channels_[channel].file = sound->file;
-  if (mixer_) mixer_->play(channel, sound->samples, options.loops);
+  if (mixer_ && sound->streamed) mixer_->play(channel, sound->streamed, options.loops);
+  else if (mixer_) mixer_->play(channel, sound->samples, options.loops);
   trace_.event("sound", {{"channel", channel}, {"file", sound->file}, {"loops", options.loops}});
   return channel;
 }

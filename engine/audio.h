@@ -18,7 +18,10 @@ namespace engine {
 struct Sound {
   std::string file;
   double lengthMs = 0;
-  std::shared_ptr<const SoundSamples> samples;  // null when nothing is mixed
+  // What is mixed: a short sound's samples, or a long one read from its file
+  // as it plays; both null when nothing is mixed.
+  std::shared_ptr<const SoundSamples> samples;
+  std::shared_ptr<const StreamedSound> streamed;
 };
 using SoundHandle = std::shared_ptr<Sound>;
 
@@ -42,9 +45,14 @@ class Audio {
   static constexpr int channelCount = 32;
   static constexpr int numberedChannels = 19;  // 0 to 18
   static constexpr int sampleRate = Mixer::sampleRate;
+  // Sounds longer than 5 s (the music) are streamed from their files: held
+  // whole, the music alone would be megabytes of the game's memory.
+  static constexpr std::size_t streamedAboveSamples = 5 * sampleRate;
 
-  // When the sound device does not open, the game runs silently.
-  Audio(Trace& trace, Log log, const Clock& clock, std::filesystem::path resourceDir, SoundOutput output);
+  // When the sound device does not open, the game runs silently. Sounds in
+  // the mix's format longer than `streamedAbove` samples are streamed.
+  Audio(Trace& trace, Log log, const Clock& clock, std::filesystem::path resourceDir, SoundOutput output,
+        std::size_t streamedAbove = streamedAboveSamples);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -76,6 +84,7 @@ class Audio {
   Log log_;
   const Clock& clock_;
   std::filesystem::path resourceDir_;
+  std::size_t streamedAbove_;
   std::optional<Mixer> mixer_;
   std::uint32_t device_ = 0;  // SDL's audio device, 0 when none is open
   std::map<std::string, SoundHandle> sounds_;

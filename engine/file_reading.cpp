@@ -14,38 +14,12 @@ namespace engine {
 
 namespace {
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 FileContents refused(FileRefusal reason, std::string why) { return {.refusal = std::move(why), .reason = reason}; }
+
+std::string tooLargeThan(std::size_t limit) { return "is larger than " + std::to_string(limit) + " bytes"; }
 
 FileContents failed(FileRefusal reason, int error) {
   return {.refusal = std::strerror(error), .reason = reason, .error = error};
-}
-
-// Reads up to `count` bytes of `file` from where it stands into `into`; how
-// many it read, or none when a read failed (errno tells why).
-std::optional<std::size_t> readUpTo(int file, char* into, std::size_t count) {
-  std::size_t filled = 0;
-  while (filled < count) {
-    const ssize_t n = ::read(file, into + filled, count - filled);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    if (n == 0) break;
-    filled += std::size_t(n);
-  }
-  return filled;
 }
 
 // Reads `count` bytes of `path` from `offset` (all there are, when it ends
@@ -54,31 +28,23 @@ std::optional<std::size_t> readUpTo(int file, char* into, std::size_t count) {
 // it was opened is refused as too large.
 FileContents readChecked(const std::filesystem::path& path, std::size_t limit, std::size_t offset, std::size_t count,
                          bool whole, const std::function<char*(std::size_t)>& place) {
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) return failed(FileRefusal::cannotOpen, errno);
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return failed(FileRefusal::cannotRead, errno);
-  if (!S_ISREG(info.st_mode)) return refused(FileRefusal::notRegular, "is not a regular file");
-  const std::string tooLarge = "is larger than " + std::to_string(limit) + " bytes";
-  if (std::size_t(info.st_size) > limit) return refused(FileRefusal::tooLarge, tooLarge);
-  const std::size_t size = std::size_t(info.st_size);
-  if (offset > 0 && ::lseek(file.get(), off_t(offset), SEEK_SET) < 0) return failed(FileRefusal::cannotRead, errno);
-
+  OpenedFile opened = openRegularFile(path, limit);
+  if (!opened) return std::move(opened.status);
+  const OpenFile& file = opened.file;
+  const std::size_t size = opened.status.fileSize;
   const std::size_t wanted = offset < size ? std::min(size - offset, count) : 0;
   char* const into = place(wanted);
-  const auto filled = readUpTo(file.get(), into, wanted);
+  const auto filled = file.readAt(offset, {into, wanted});
   if (!filled) return failed(FileRefusal::cannotRead, errno);
   // A whole read reads one byte past the size it had, in case it grew since fstat.
   char spare = 0;
   if (whole && *filled == wanted) {
-    const auto past = readUpTo(file.get(), &spare, 1);
+    const auto past = file.readAt(offset + wanted, {&spare, 1});
     if (!past) return failed(FileRefusal::cannotRead, errno);
-    if (*past > 0) return refused(FileRefusal::tooLarge, tooLarge);
+    if (*past > 0) return refused(FileRefusal::tooLarge, tooLargeThan(limit));
   }
-  FileContents contents;
-  contents.fileSize = size;
-  contents.filled = *filled;
-  return contents;
+  opened.status.filled = *filled;
+  return std::move(opened.status);
 }
 
 FileContents readIntoBytes(const std::filesystem::path& path, std::size_t limit, std::size_t count, bool whole) {
@@ -95,6 +61,40 @@ FileContents readIntoBytes(const std::filesystem::path& path, std::size_t limit,
 }
 
 }  // namespace
+
+OpenFile::~OpenFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+std::optional<std::size_t> OpenFile::readAt(std::size_t offset, std::span<char> into) const {
+  std::size_t filled = 0;
+  while (filled < into.size()) {
+    const ssize_t n = ::pread(fd_, into.data() + filled, into.size() - filled, off_t(offset + filled));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    filled += std::size_t(n);
+  }
+  return filled;
+}
+
+OpenedFile openRegularFile(const std::filesystem::path& path, std::size_t limit) {
+  OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) return {.status = failed(FileRefusal::cannotOpen, errno)};
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return {.status = failed(FileRefusal::cannotRead, errno)};
+  if (!S_ISREG(info.st_mode)) return {.status = refused(FileRefusal::notRegular, "is not a regular file")};
+  if (std::size_t(info.st_size) > limit) return {.status = refused(FileRefusal::tooLarge, tooLargeThan(limit))};
+  return {.file = std::move(file), .status = {.fileSize = std::size_t(info.st_size)}};
+}
 
 FileContents readRegularFile(const std::filesystem::path& path, std::size_t limit) {
   return readIntoBytes(path, limit, limit, true);

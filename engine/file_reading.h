@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -48,5 +50,37 @@ FileContents readRegularFileStart(const std::filesystem::path& path, std::size_t
 // kept as it is in the file, with no copy in between.
 FileContents readRegularFilePart(const std::filesystem::path& path, std::size_t limit, std::size_t offset,
                                  std::span<char> into);
+
+// A file opened for reading, closed with the object.
+class OpenFile {
+ public:
+  OpenFile() = default;
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile();
+  OpenFile(OpenFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  OpenFile& operator=(OpenFile&& other) noexcept;
+  int get() const { return fd_; }
+
+  // Reads up to `into.size()` bytes from `offset` without moving the file's
+  // position, so that readers of several places in it never disturb each
+  // other; how many it read (fewer where the file ends), or none when a read
+  // failed (errno tells why).
+  std::optional<std::size_t> readAt(std::size_t offset, std::span<char> into) const;
+
+ private:
+  int fd_ = -1;
+};
+
+// A file opened as `readRegularFile` opens it, for reads as they are needed.
+struct OpenedFile {
+  OpenFile file;        // not open when refused
+  FileContents status;  // why it was refused, else its size when it was opened
+
+  explicit operator bool() const { return bool(status); }
+};
+
+// Opens `path` when it is a regular file of at most `limit` bytes, refused as
+// `readRegularFile` refuses.
+OpenedFile openRegularFile(const std::filesystem::path& path, std::size_t limit);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/limiter.h"
+#include "engine/streamed_sound.h"
 
 #include <array>
 #include <cstdint>
@@ -13,10 +14,10 @@ namespace engine {
 using SoundSamples = std::vector<std::int16_t>;
 
 // The game's mix, made the same way for the sound device and for a file, one
-// frame of the game at a time: channels that play a sound once, several
-// times or endlessly; a channel that is stopped or given another sound fades
-// out over a few milliseconds instead of being cut; a limiter on the sum
-// keeps its peaks below -1 dBFS.
+// frame of the game at a time: channels that play a sound (held in memory, or
+// read from its file as it plays) once, several times or endlessly; a channel
+// that is stopped or given another sound fades out over a few milliseconds
+// instead of being cut; a limiter on the sum keeps its peaks below -1 dBFS.
 class Mixer {
  public:
   static constexpr int sampleRate = 22050;
@@ -28,6 +29,7 @@ class Mixer {
 
   // `loops`: 0 plays once, n plays n + 1 times, -1 endlessly.
   void play(int channel, std::shared_ptr<const SoundSamples> samples, int loops);
+  void play(int channel, std::shared_ptr<const StreamedSound> sound, int loops);
   void stop(int channel);
   bool isSounding(int channel) const;
 
@@ -37,11 +39,15 @@ class Mixer {
 
  private:
   struct Voice {
-    std::shared_ptr<const SoundSamples> samples;  // null when silent
+    std::shared_ptr<const SoundSamples> samples;   // held in memory, or
+    std::shared_ptr<const StreamedSound> streamed;  // read from its file through `window`
+    StreamWindow window;
+    std::size_t length = 0;  // in samples, 0 when silent
     std::size_t position = 0;
     int loopsLeft = 0;
     int fadeLeft = 0;  // samples left of a fade-out, 0 when not fading
   };
+  void start(int channel, Voice voice);
   // The voice's next sample, from -1 to 1; afterwards the voice may have ended.
   static double next(Voice& voice);
   void fadeOut(Voice& voice);
