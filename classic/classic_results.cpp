@@ -6,6 +6,8 @@
 #include "game_core/stored_values.h"
 #include "game_core/scene_names.h"
 
+#include <nlohmann/json.hpp>
+
 #include <initializer_list>
 #include <string>
 

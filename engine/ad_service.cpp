@@ -1,5 +1,7 @@
 #include "engine/ad_service.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 void AdService::init(const std::string& provider, [[maybe_unused]] const std::string& unitId,

@@ -2,6 +2,8 @@
 
 #include "engine/fonts.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <sstream>
 

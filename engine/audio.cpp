@@ -3,6 +3,7 @@
 #include "engine/file_reading.h"
 #include "engine/wav_file.h"
 
+#include <nlohmann/json.hpp>
 #include <SDL.h>
 
 #include <limits>

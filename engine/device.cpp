@@ -1,5 +1,6 @@
 #include "engine/device.h"
 
+#include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/wait.h>
 

@@ -2,6 +2,7 @@
 
 #include "engine/quoted_text.h"
 
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
 #include <algorithm>

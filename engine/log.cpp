@@ -2,6 +2,8 @@
 
 #include "engine/trace.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 
 namespace engine {

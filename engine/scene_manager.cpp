@@ -2,6 +2,10 @@
 
 #include "engine/engine.h"
 
+#include <nlohmann/json.hpp>
+
+#include <utility>
+
 namespace engine {
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine), view_(std::make_shared<Group>()) {}

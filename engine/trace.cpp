@@ -1,9 +1,13 @@
 #include "engine/trace.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <cstring>
 
 namespace engine {
+
+Trace::Trace() = default;
 
 Trace::~Trace() {
   if (file_) std::fclose(file_);
@@ -20,6 +24,8 @@ void Trace::fail() {
   if (failure_.empty()) failure_ = errno ? std::strerror(errno) : "write failed";
 }
 
+void Trace::event(std::string_view ev) { event(ev, nlohmann::json::object()); }
+
 void Trace::event(std::string_view ev, nlohmann::json fields) {
   if (finished_ || (!file_ && !keeping_)) return;
   nlohmann::ordered_json line = nlohmann::ordered_json::object();
@@ -35,6 +41,8 @@ void Trace::event(std::string_view ev, nlohmann::json fields) {
   }
   if (keeping_) kept_.push_back(std::move(line));
 }
+
+void Trace::clearKept() { kept_.clear(); }
 
 void Trace::finish() {
   finished_ = true;

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+// Only the names: the few files that write events include the whole JSON
+// library, which costs every other file seconds to compile.
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,7 +18,7 @@ namespace engine {
 // events in memory.
 class Trace {
  public:
-  Trace() = default;
+  Trace();
   Trace(const Trace&) = delete;
   Trace& operator=(const Trace&) = delete;
   ~Trace();
@@ -31,13 +33,14 @@ class Trace {
   void setFrame(long frame) { frame_ = frame; }
   long frame() const { return frame_; }
 
-  void event(std::string_view ev, nlohmann::json fields = nlohmann::json::object());
+  void event(std::string_view ev);
+  void event(std::string_view ev, nlohmann::json fields);
   // Nothing is written after this: the run has ended and the file is closed.
   void finish();
 
   // The events kept in memory, oldest first.
   const std::vector<nlohmann::ordered_json>& events() const { return kept_; }
-  void clearKept() { kept_.clear(); }
+  void clearKept();
 
  private:
   void fail();

@@ -4,6 +4,8 @@
 #include "engine/trace.h"
 #include "engine/web_popup_page.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 namespace engine {

@@ -3,6 +3,8 @@
 #include "flight/sound_channels.h"
 #include "game_core/object_fields.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <string>
 

@@ -4,6 +4,8 @@
 #include "game_core/house_ad.h"
 #include "game_core/settings_keys.h"
 
+#include <nlohmann/json.hpp>
+
 namespace flight {
 
 namespace {

@@ -4,9 +4,11 @@
 #include "engine/file_reading.h"
 #include "engine/quoted_text.h"
 
+#include <nlohmann/json.hpp>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>

@@ -9,6 +9,8 @@
 #include "level_scene/course_stream.h"
 #include "level_scene/level_hud.h"
 
+#include <nlohmann/json.hpp>
+
 namespace level_scene {
 
 using game_core::fieldsOf;

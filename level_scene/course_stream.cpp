@@ -6,6 +6,8 @@
 #include "flight/sensor.h"
 #include "game_core/object_fields.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 

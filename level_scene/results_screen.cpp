@@ -9,6 +9,8 @@
 #include "game_core/scene_names.h"
 #include "level_scene/run_score.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 namespace level_scene {

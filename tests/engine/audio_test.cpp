@@ -1,5 +1,7 @@
 #include "engine_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include "engine/trace.h"
 #include "support/temp_folder.h"
 
+#include <nlohmann/json.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "engine/timers.h"
 #include "engine/tweens.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "game_core/settings_keys.h"
 #include "support/temp_folder.h"
 
+#include <nlohmann/json.hpp>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 

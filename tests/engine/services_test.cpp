@@ -5,6 +5,7 @@
 #include "engine/leaderboard_service.h"
 #include "game_core/config_keys.h"
 
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
 #include <gmock/gmock.h>

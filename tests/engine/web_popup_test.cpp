@@ -3,6 +3,7 @@
 #include "engine/renderer.h"
 #include "support/temp_folder.h"
 
+#include <nlohmann/json.hpp>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gmock/gmock.h>

@@ -2,6 +2,7 @@
 #include "game_core/settings_keys.h"
 #include "game_core/settings_store.h"
 
+#include <nlohmann/json.hpp>
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>

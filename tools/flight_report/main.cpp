@@ -9,6 +9,8 @@
 
 #include "flight_report/autopilot_flight.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
