@@ -34,15 +34,8 @@ SurfacePtr decodeBytes(const std::string& bytes) {
 
 }  // namespace
 
-void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-
 ImageCache::~ImageCache() {
   for (auto& [file, surface] : kept_) SDL_FreeSurface(surface);
-}
-
-SurfacePtr ImageCache::decodeOrNull(const std::string& file) {
-  const auto bytes = readPicture(resourceDir_ / file);
-  return bytes ? decodeBytes(*bytes) : nullptr;
 }
 
 std::optional<PictureSize> ImageCache::sizeOf(const std::string& file) {
@@ -61,18 +54,32 @@ const ImageCache::Known& ImageCache::known(const std::string& file) {
   if (const auto size = sizeOf(file)) {
     entry.size = *size;
   } else {
-    log_.report(LogLevel::warning, "missing image " + (resourceDir_ / file).string() + " (" + SDL_GetError() + ")");
+    reportUnreadable(file);
     entry = {placeholderSize, false};
   }
   return known_.emplace(file, entry).first->second;
+}
+
+void ImageCache::reportUnreadable(const std::string& file) {
+  log_.report(LogLevel::warning, "missing image " + (resourceDir_ / file).string() + " (" + SDL_GetError() + ")");
 }
 
 PictureSize ImageCache::size(const std::string& file) { return known(file).size; }
 
 SurfacePtr ImageCache::decode(const std::string& file) {
   if (known(file).readable)
-    if (SurfacePtr decoded = decodeOrNull(file)) return decoded;
+    if (const auto bytes = readPicture(resourceDir_ / file))
+      if (SurfacePtr decoded = decodeBytes(*bytes)) return decoded;
   return placeholder();
+}
+
+std::unique_ptr<PictureRows> ImageCache::rowsOrNull(const std::string& file) {
+  auto bytes = readPicture(resourceDir_ / file);
+  if (!bytes) return nullptr;
+  if (auto rows = pngRows(*bytes)) return rows;
+  // Another format, or a PNG that libpng takes only whole.
+  SurfacePtr decoded = decodeBytes(*bytes);
+  return decoded ? rowsOf(std::move(decoded)) : nullptr;
 }
 
 SDL_Surface* ImageCache::surface(const std::string& file) {
@@ -94,8 +101,20 @@ bool ImageCache::hasTwin(const std::string& file) {
 
 ImageCache::Picture ImageCache::picture(const std::string& file, double outputScale) {
   if (outputScale >= doubleSizeFrom && hasTwin(file))
-    if (SurfacePtr twin = decodeOrNull(doubleSizeName(file))) return {std::move(twin), 2};
-  return {decode(file), 1};
+    if (auto twin = rowsOrNull(doubleSizeName(file))) return {std::move(twin), 2, file};
+  if (known(file).readable)
+    if (auto rows = rowsOrNull(file)) return {std::move(rows), 1, file};
+  return {rowsOf(placeholder()), 1, file};
+}
+
+void ImageCache::brokeOff(const Picture& picture) {
+  if (picture.density == 2) {
+    reportUnreadable(doubleSizeName(picture.file));
+    twins_[picture.file] = false;
+  } else {
+    reportUnreadable(picture.file);
+    known_[picture.file].readable = false;
+  }
 }
 
 }  // namespace engine

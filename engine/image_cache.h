@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/picture_header.h"
+#include "engine/picture_rows.h"
 
 #include <filesystem>
 #include <map>
@@ -13,16 +14,10 @@ struct SDL_Surface;
 
 namespace engine {
 
-// Frees an SDL surface.
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const;
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 // Pictures from the resource directory by file name. Their sizes come from
-// their headers, so a picture is decoded only when it is drawn; the decoded
-// pixels go to whoever draws them (the renderer keeps them as a texture) and
-// are not kept here. Each picture may have a twin of exactly twice its size,
+// their headers, so a picture is decoded only when it is drawn; its rows go
+// to whoever draws them (the renderer keeps them as a texture) and are not
+// kept here. Each picture may have a twin of exactly twice its size,
 // NAME@2x, for outputs that show the content at 1.5 times its size or more.
 class ImageCache {
  public:
@@ -42,13 +37,19 @@ class ImageCache {
   SDL_Surface* surface(const std::string& file);
 
   // The picture to draw where the output is `outputScale` times the content
-  // size, freshly decoded, and how many of its pixels make one content pixel
-  // (1 or 2). A picture without a twin of exactly double its size is drawn at 1.
+  // size, its rows read afresh (a PNG's as they are decoded), and how many of
+  // its pixels make one content pixel (1 or 2). A picture without a twin of
+  // exactly double its size is drawn at 1.
   struct Picture {
-    SurfacePtr surface;
+    std::unique_ptr<PictureRows> rows;
     int density = 1;
+    std::string file;  // the picture asked for
   };
   Picture picture(const std::string& file, double outputScale);
+  // The picture's rows broke off before its last (SDL's error says why): it
+  // is reported, and from now on the picture stands in for its twin and the
+  // placeholder for the picture.
+  void brokeOff(const Picture& picture);
 
   static constexpr double doubleSizeFrom = 1.5;
 
@@ -65,7 +66,9 @@ class ImageCache {
   const Known& known(const std::string& file);
   // The decoded picture, or the placeholder.
   SurfacePtr decode(const std::string& file);
-  SurfacePtr decodeOrNull(const std::string& file);
+  // The picture's rows, or none when it cannot be read.
+  std::unique_ptr<PictureRows> rowsOrNull(const std::string& file);
+  void reportUnreadable(const std::string& file);
   bool hasTwin(const std::string& file);
 
   std::filesystem::path resourceDir_;

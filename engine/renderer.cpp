@@ -25,20 +25,6 @@ void fillCircle(SDL_Renderer* renderer, double cx, double cy, double radius) {
   }
 }
 
-// Whether every pixel of a picture is fully opaque.
-bool fullyOpaque(SDL_Surface* surface) {
-  if (!surface->format->Amask) return true;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return false;
-  bool opaque = true;
-  for (int y = 0; y < rgba->h && opaque; ++y) {
-    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
-  }
-  SDL_FreeSurface(rgba);
-  return opaque;
-}
-
 // Keys for the alert's own texts, apart from every display object's serial.
 constexpr std::uint64_t alertKeyBase = 0xA1E7000000000000ull;
 
@@ -63,13 +49,8 @@ const Renderer::ImageTexture& Renderer::imageTexture(Engine& engine, const std::
   const bool sharp = outputScale_ >= ImageCache::doubleSizeFrom;
   auto& images = textures_->images;
   auto found = images.find({file, sharp});
-  if (found == images.end()) {
-    // The decoded pixels live on only as the texture.
-    const ImageCache::Picture picture = engine.images().picture(file, outputScale_);
-    const ImageTexture made{pictureTexture(renderer_, picture.surface.get()),
-                            fullyOpaque(picture.surface.get()), picture.density};
-    found = images.emplace(std::pair{file, sharp}, made).first;
-  }
+  // The decoded pixels live on only as the texture.
+  if (found == images.end()) found = images.emplace(std::pair{file, sharp}, madeTexture(engine, file)).first;
   const ImageTexture& image = found->second;
   if (!image.texture) return image;
   const Uint8 alphaMod = scaled(255, alpha);
@@ -78,9 +59,24 @@ const Renderer::ImageTexture& Renderer::imageTexture(Engine& engine, const std::
   return image;
 }
 
+// A picture whose rows break off is reported and gives way to what stands
+// in for it: the picture itself for its twin, the placeholder for the picture.
+Renderer::ImageTexture Renderer::madeTexture(Engine& engine, const std::string& file) {
+  ImageCache& images = engine.images();
+  constexpr int tries = 3;  // the twin, the picture, the placeholder
+  for (int i = 0; i < tries; ++i) {
+    const ImageCache::Picture picture = images.picture(file, outputScale_);
+    const PictureTexture made = pictureTexture(renderer_, *picture.rows, textures_->spares);
+    if (!made.brokeOff) return {made.texture, made.opaque, picture.density};
+    images.brokeOff(picture);
+  }
+  return {};
+}
+
 void Renderer::draw(Engine& engine) {
-  // A scene left behind the pictures only it showed: their textures go
-  // before the new scene's are made, and come back if they are shown again.
+  // A scene left behind the pictures only it showed: their textures become
+  // spares before the new scene's are made, and the pictures are made again
+  // if they are shown again.
   if (const Owner visit = engine.scenes().visit(); visit != drawnVisit_) {
     drawnVisit_ = visit;
     dropUnlistedPictures(engine);
@@ -99,6 +95,7 @@ void Renderer::draw(Engine& engine) {
   if (engine.alerts().isOpen()) drawAlert(engine);
 
   textures_->texts.dropUnused();
+  textures_->spares.destroyAll();
 }
 
 namespace {
@@ -141,7 +138,7 @@ void Renderer::dropUnlistedPictures(Engine& engine) {
     if (listed.count(it->first.first)) {
       ++it;
     } else {
-      SDL_DestroyTexture(it->second.texture);
+      textures_->spares.keep(it->second.texture);
       it = images.erase(it);
     }
   }

@@ -2,6 +2,7 @@
 
 #include "engine/alert_painting.h"
 #include "engine/ownership.h"
+#include "engine/spare_textures.h"
 #include "engine/text_textures.h"
 #include "engine/web_popup_texture.h"
 
@@ -37,7 +38,8 @@ class Renderer {
 
  private:
   bool backdropCoversScreen(Engine& engine);
-  // Destroys the textures of pictures that no display object shows any more.
+  // Gives the textures of pictures that no display object shows any more to
+  // the spares, which the new scene's pictures may take before the draw ends.
   void dropUnlistedPictures(Engine& engine);
   void drawGroup(Engine& engine, const Group& group, double parentAlpha);
   void drawObject(Engine& engine, const DisplayObject& object, double alpha);
@@ -50,6 +52,7 @@ class Renderer {
   };
 
   const ImageTexture& imageTexture(Engine& engine, const std::string& file, double alpha);
+  ImageTexture madeTexture(Engine& engine, const std::string& file);
   void drawTextCentred(Engine& engine, std::uint64_t key, const std::string& text, int size, double centerX,
                        double top, Color color);
 
@@ -59,6 +62,7 @@ class Renderer {
     ~Textures();
     // By file and whether the output asks for twice-size pictures.
     std::map<std::pair<std::string, bool>, ImageTexture> images;
+    SpareTextures spares;
     TextTextures texts;
     AlertPainting alertPainting;
     WebPopupTexture popup;

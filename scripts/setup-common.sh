@@ -4,7 +4,7 @@
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libbox2d-dev libcairo2-dev libfontconfig-dev libsqlite3-dev nlohmann-json3-dev
+  libbox2d-dev libcairo2-dev libfontconfig-dev libsqlite3-dev nlohmann-json3-dev libpng-dev
   liblitehtml-dev liburiparser-dev libebur128-dev libasound2-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-comfortaa xdg-utils desktop-file-utils

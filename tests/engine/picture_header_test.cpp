@@ -99,11 +99,11 @@ TEST(ImageCacheTest, SizesComeFromHeadersAndOnlyDrawingDecodes) {
   EXPECT_EQ(cache.size("missing.png"), (PictureSize{16, 16}));
   for (const char* file : {"cut.png", "missing.png"}) {
     const engine::ImageCache::Picture drawn = cache.picture(file, 1);
-    ASSERT_NE(drawn.surface, nullptr) << file;
-    EXPECT_EQ(drawn.surface->w, 16) << file << ": the placeholder";
+    ASSERT_NE(drawn.rows, nullptr) << file;
+    EXPECT_EQ(drawn.rows->width(), 16) << file << ": the placeholder";
   }
   const engine::ImageCache::Picture whole = cache.picture("whole.png", 2);
-  EXPECT_EQ(whole.surface->w, 30);
+  EXPECT_EQ(whole.rows->width(), 30);
   EXPECT_EQ(whole.density, 1);
 }
 

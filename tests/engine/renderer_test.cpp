@@ -213,7 +213,7 @@ TEST(ImageCacheTest, ATwinIsUsedOnlyWhenItIsExactlyDoubleTheSize) {
                         Case{"paired.png", 1, 1, 5}, Case{"lopsided.png", 2, 1, 5}, Case{"alone.jpg", 3, 1, 4}}) {
     const engine::ImageCache::Picture picture = cache.picture(c.file, c.scale);
     EXPECT_EQ(picture.density, c.density) << c.file << " at " << c.scale;
-    EXPECT_EQ(picture.surface->w, c.width) << c.file << " at " << c.scale;
+    EXPECT_EQ(picture.rows->width(), c.width) << c.file << " at " << c.scale;
   }
   EXPECT_EQ(cache.width("paired.png"), 5) << "sizes are those of the picture itself";
   EXPECT_EQ(engine::doubleSizeName("sky.jpg"), "sky@2x.jpg");
