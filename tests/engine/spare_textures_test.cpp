@@ -1,6 +1,7 @@
 // Textures a scene leaves behind serve the next scene's pictures of the same
 // size, format and access, and only those.
 #include "engine/picture_rows.h"
+#include "engine/picture_texture.h"
 #include "engine/renderer.h"
 #include "engine/spare_textures.h"
 #include "engine_fixture.h"
@@ -44,8 +45,12 @@ TEST(SpareTexturesTest, OnlyASpareOfTheSameFormatAccessAndSizeIsReusedAndAsIfNew
     EXPECT_EQ(alpha + r + g + b, 4 * 255) << "no modulation left from its last use";
     SDL_Texture* made = spares.reuseOrCreate(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 40, 30);
     EXPECT_EQ(SDL_GetTextureUserData(made), nullptr) << "each spare serves once";
+    engine::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 30, 40, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Texture* uploaded = engine::pictureTexture(renderer, *engine::rowsOf(std::move(picture)), spares).texture;
+    EXPECT_EQ(SDL_GetTextureUserData(uploaded), &tags[2]) << "a picture goes into the spare of its texture's kind";
     SDL_DestroyTexture(reused);
     SDL_DestroyTexture(made);
+    SDL_DestroyTexture(uploaded);
     spares.destroyAll();
     EXPECT_TRUE(spares.empty());
   }
