@@ -220,6 +220,9 @@ int runDesktop(int argc, char** argv, const GameHooks& hooks) {
     }
     if (exitStatus == 0) {
       SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+      // The renderer draws in 2D only: no depth or stencil buffer beside the window's.
+      SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+      SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
       window = SDL_CreateWindow(identity.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
       if (!window) {
