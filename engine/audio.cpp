@@ -73,6 +73,8 @@ Audio::Audio(Trace& trace, Log log, const Clock& clock, std::filesystem::path re
       streamedAbove_(streamedAbove) {
   if (output != SoundOutput::none) mixer_.emplace(channelCount);
   if (output == SoundOutput::device) openDevice();
+  // With no device to play it, a mix would be made for nobody.
+  if (output == SoundOutput::device && device_ == 0) mixer_.reset();
 }
 
 void Audio::openDevice() {

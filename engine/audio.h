@@ -49,7 +49,8 @@ class Audio {
   // whole, the music alone would be megabytes of the game's memory.
   static constexpr std::size_t streamedAboveSamples = 5 * sampleRate;
 
-  // When the sound device does not open, the game runs silently. Sounds in
+  // When the sound device does not open, the game runs silently, mixing and
+  // reading no samples. Sounds in
   // the mix's format longer than `streamedAbove` samples are streamed.
   Audio(Trace& trace, Log log, const Clock& clock, std::filesystem::path resourceDir, SoundOutput output,
         std::size_t streamedAbove = streamedAboveSamples);

@@ -49,6 +49,27 @@ TEST_F(AudioTest, OneShotSoundsFreeTheirChannelWhenDoneAndLoopsPlayUntilStopped)
   EXPECT_EQ(events.back()["channel"], 5);
 }
 
+TEST(AudioWithoutDevice, PlaysSilentlyWithoutReadingOrMixingSamples) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string kept = before ? before : "";
+  ::setenv("SDL_AUDIODRIVER", "none", 1);
+  engine::Trace trace;
+  trace.keepInMemory(true);
+  const engine::Clock clock;
+  engine::Audio audio(trace, engine::Log("test"), clock, WENDRILL_TEST_RESOURCE_DIR, engine::SoundOutput::device);
+  if (before) ::setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+  else ::unsetenv("SDL_AUDIODRIVER");
+
+  ASSERT_FALSE(audio.hasDevice());
+  const auto music = audio.loadSound("sand_and_sun_loop3.wav");
+  EXPECT_GT(music->lengthMs, 60000);
+  EXPECT_FALSE(music->samples || music->streamed);
+  EXPECT_EQ(audio.play(music, {.channel = 5, .loops = -1}), 5);
+  EXPECT_TRUE(audio.isPlaying(5));
+  EXPECT_TRUE(audio.mixFrame().empty());
+  EXPECT_EQ(trace.events().size(), 1u);
+}
+
 }  // namespace
 
 namespace {
