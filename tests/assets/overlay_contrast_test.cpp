@@ -7,6 +7,7 @@
 #include "courses/course.h"
 #include "engine/alert_painting.h"
 #include "engine/offscreen_target.h"
+#include "engine/picture_rows.h"
 #include "engine/renderer.h"
 #include "flight/score_effects.h"
 #include "front_end/leaderboard_dashboard.h"
@@ -25,10 +26,7 @@
 
 namespace {
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Shot = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using Shot = engine::SurfacePtr;
 
 // What the headless runner would save as a screenshot now, as RGBA bytes.
 Shot screenshot(engine::Engine& engine) {

@@ -3,6 +3,7 @@
 // below that or when the twin is missing or of the wrong size), and the clear
 // that it skips only under an opaque backdrop.
 #include "engine/double_size_name.h"
+#include "engine/picture_rows.h"
 #include "engine/renderer.h"
 #include "engine_fixture.h"
 #include "support/temp_folder.h"
@@ -19,10 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using Surface = engine::SurfacePtr;
 
 Surface rgba(SDL_Surface* s) { return Surface(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)); }
 Surface load(const fs::path& file) { return Surface(IMG_Load(file.c_str())); }

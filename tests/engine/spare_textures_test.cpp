@@ -16,7 +16,6 @@
 
 namespace {
 
-
 TEST(SpareTexturesTest, OnlyASpareOfTheSameFormatAccessAndSizeIsReusedAndAsIfNew) {
   engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
